@@ -3,6 +3,7 @@
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "DataFolderLock.h"
 #include "Engine/OgreEngine.h"
 #include "MessageBoxDatabasePrompt.h"
 #include "Shell/ApplicationSettings.h"
@@ -39,7 +40,7 @@ int runStages(StartupStages& stages, MainWindowController& controller)
     const std::vector<std::function<int(StartupStages&)>> steps = {
         always(&StartupStages::loadFonts),
         always(&StartupStages::loadStyle),
-        always(&StartupStages::createFolders),
+        &StartupStages::createFolders,
         [](StartupStages&) { return StartupStages::kContinue; },  // no bug trapping engine here
         &StartupStages::initDatabase,
         always(&StartupStages::checkBackups),
@@ -131,6 +132,8 @@ int ApplicationInitializer::run(int& argc, char** argv, const StartupServices& s
         stages.stopRenderingEngine();
     }
     CDatabaseServiceManager::init(nullptr);
+    // Before the launcher starts a restart's copy, which takes the folder anew.
+    DataFolderLock::release();
     // The presenter answers through this run's prompt, which ends with the run.
     CDatabase::setErrorPresenter(nullptr);
     return result;

@@ -6,6 +6,7 @@
 #include "CDatabaseBackuper.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "DataFolderLock.h"
 #include "Model/CTextureImage.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
@@ -36,6 +37,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+
+#include <algorithm>
 
 namespace
 {
@@ -102,12 +105,36 @@ void StartupStages::loadStyle()
     m_application.setStyleSheet(utilities::ResourceLoader::loadAsString(QStringLiteral(":/styles/common")));
 }
 
-void StartupStages::createFolders()
+int StartupStages::createFolders()
 {
     const Config* config = Config::instance();
     createFolder(config->m_dataFolder);
     createFolder(config->m_machineDataFolder);
+    if (!lockDataFolder(config->m_dataFolder))
+        return exitcode::kClean;
     QDir().mkdir(config->m_userTexturesFolder);
+    return kContinue;
+}
+
+// The single-instance guard is keyed by the home's path: a start that reaches the same data
+// folder by another path (a linked home) passes it, and is stopped here, before it touches a
+// file of the folder. It ends as a start handed to the running instance does.
+bool StartupStages::lockDataFolder(const QString& folder)
+{
+    QString reason;
+    if (DataFolderLock::acquire(folder, reason))
+        return true;
+    // A folder that cannot be made or locked is told by the stages that need it.
+    if (DataFolderLock::heldElsewhere(folder).isEmpty()) {
+        qWarning().noquote() << "The data folder is not locked:" << reason;
+        return true;
+    }
+    qWarning().noquote() << "Another instance holds the data folder:" << reason;
+    m_services.prompt->warn(tr("Plankvane 3D"),
+                            tr("Plankvane 3D is already running on this data folder: %1.\r\nOnly one Plankvane 3D at "
+                               "a time can use a data folder; this start ends and changes nothing.")
+                                .arg(reason));
+    return false;
 }
 
 bool StartupStages::provideDatabaseFile(const QString& path)
@@ -262,8 +289,9 @@ int StartupStages::takeDatabase()
     QString problem;
     while (!preparedSchema().upToDate(*m_database, problem) || !rowsKeepTheRules(problem)) {
         qCritical().noquote() << "The database is refused:" << m_database->path() << problem;
-        showRefusedDatabase(problem);
-        if (!restoreInstead()) {
+        const bool restorable = hasRestorableBackup();
+        showRefusedDatabase(problem, restorable);
+        if (!restorable || !restoreInstead()) {
             qCritical() << "Unable to load database(migration failed)";
             return exitcode::kMigrationFailed;
         }
@@ -288,15 +316,31 @@ bool StartupStages::rowsKeepTheRules(QString& problem) const
     return problem.isEmpty();
 }
 
-// The box names the file and what is wrong with it (the table or column).
-void StartupStages::showRefusedDatabase(const QString& problem) const
+// The box names the file and what is wrong with it (the table or column). It says the program
+// closes only when no backup can take the file's place; otherwise the question that follows offers
+// one.
+void StartupStages::showRefusedDatabase(const QString& problem, bool restorable) const
 {
-    m_services.databasePrompt->showMessage(
-        IDatabasePrompt::Icon::Critical, tr("Plankvane3D"),
-        tr("The database is incompatible with current version of Plankvane or corrupted.\nPlankvane will be closed "
-           "now. Please try to update Plankvane or contact support.Your existing database version is %1")
-                .arg(m_database->version())
-            + QStringLiteral("\n\n") + QDir::toNativeSeparators(m_database->path()) + QStringLiteral(":\n") + problem);
+    const QString text = restorable
+        ? tr("The database is incompatible with current version of Plankvane or corrupted.\nA backup can be "
+             "restored in its place. Please try to update Plankvane or contact support.Your existing database "
+             "version is %1")
+        : tr("The database is incompatible with current version of Plankvane or corrupted.\nPlankvane will be "
+             "closed now. Please try to update Plankvane or contact support.Your existing database version is %1");
+    m_services.databasePrompt->showMessage(IDatabasePrompt::Icon::Critical, tr("Plankvane3D"),
+                                           text.arg(m_database->version()) + QStringLiteral("\n\n")
+                                               + QDir::toNativeSeparators(m_database->path())
+                                               + QStringLiteral(":\n") + problem);
+}
+
+// A listed backup that passes the check a restore runs: only then is a restore offered.
+bool StartupStages::hasRestorableBackup() const
+{
+    QStringList names;
+    QStringList texts;
+    QStringList problems;
+    CDatabaseBackuper(m_database->path()).getBackups(names, texts, problems);
+    return std::any_of(problems.cbegin(), problems.cend(), [](const QString& problem) { return problem.isEmpty(); });
 }
 
 // Before the start ends, the backups are offered; each is checked as the database was before it
@@ -304,11 +348,6 @@ void StartupStages::showRefusedDatabase(const QString& problem) const
 bool StartupStages::restoreInstead()
 {
     CDatabaseBackuper backuper(m_database->path());
-    QStringList names;
-    QStringList texts;
-    backuper.getBackups(names, texts);
-    if (names.isEmpty())
-        return false;
     if (!m_services.databasePrompt->askYesNo(
             tr("Plankvane3D"),
             tr("Do you want to restore a backup of the database before Plankvane 3D closes? Plankvane 3D then starts "

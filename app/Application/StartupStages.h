@@ -32,7 +32,8 @@ public:
 
     void loadFonts();
     void loadStyle();
-    void createFolders();
+    // kClean when another instance holds the data folder: this start then ends.
+    int createFolders();
     int initDatabase();
     void checkBackups();
     int checkDatabaseVersion();
@@ -55,7 +56,9 @@ private:
     // The version stage's check, upgrade and, on a refusal, the offer of the backups.
     int takeDatabase();
     bool rowsKeepTheRules(QString& problem) const;
-    void showRefusedDatabase(const QString& problem) const;
+    void showRefusedDatabase(const QString& problem, bool restorable) const;
+    bool hasRestorableBackup() const;
+    bool lockDataFolder(const QString& folder);
     bool restoreInstead();
     // The tables and columns every opened database must have: those of the prepared one.
     const SchemaCheck& preparedSchema() const;

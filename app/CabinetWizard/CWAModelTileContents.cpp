@@ -1,6 +1,7 @@
 #include "CabinetWizard/CWAModelTileContents.h"
 
 #include "Model/TexturePictureFile.h"
+#include "Persistence/Mappers/PixmapCodec.h"
 #include "ZipArchive.h"
 
 #include <QBuffer>
@@ -62,6 +63,12 @@ QImage boundedPicture(QByteArray bytes, const QSize& size, const QString& path)
         || EditLimits::weightedPixels(declared.width(), declared.height(), wide) > CWAModelTileContents::kMaxPreviewPixels) {
         qWarning().noquote() << "Cabinet wizard: the preview of" << path << "declares" << declared.width() << "x"
                              << declared.height() << "pixels; the tile shows the placeholder";
+        return QImage();
+    }
+    // The reader inflates whatever data follows the rows it needs.
+    if (!persistence::pngDataHolds(bytes)) {
+        qWarning().noquote() << "Cabinet wizard: the preview of" << path
+                             << "holds other data than its header declares; the tile shows the placeholder";
         return QImage();
     }
     reader.setScaledSize(size);

@@ -798,8 +798,10 @@ void GeneralDimLocWidget::UpdateUI()
     m_loadedName = m_name;
     if (m_nameLineEdit->text() != m_name && !keepsTypedText(m_nameLineEdit))
         m_nameLineEdit->setText(m_name);
-    if (m_textEdit->toPlainText() != m_notes && !keepsTypedText(m_textEdit)) {
-        m_textEdit->setPlainText(m_notes);
+    const bool notesShown = m_textEdit->isReadOnly() ? m_notesShownInPart == m_notes : m_textEdit->toPlainText() == m_notes;
+    if (!notesShown && !keepsTypedText(m_textEdit)) {
+        m_notesShownInPart =
+            TextLimit::showNote(*m_textEdit, m_notes, EditLimits::kMaxShownNoteLength) ? QString() : m_notes;
         m_textEdit->document()->setModified(false);
     }
     if (!slidersDragged()) {
@@ -826,7 +828,8 @@ void GeneralDimLocWidget::SetDefault()
     // typed, so that a reload after this fills them again.
     m_updating = true;
     if (!keepsTypedText(m_textEdit)) {
-        m_textEdit->clear();
+        TextLimit::showNote(*m_textEdit, QString(), EditLimits::kMaxShownNoteLength);
+        m_notesShownInPart.clear();
         m_textEdit->document()->setModified(false);
     }
     m_updating = false;

@@ -281,6 +281,8 @@ private:
 
     // The name the record held at the last UpdateUI: what the item is called.
     QString m_loadedName;
+    // The note last shown in part (past the shown bound), read-only; empty while it is shown whole.
+    QString m_notesShownInPart;
     bool m_updating = false;
     bool m_sizeChanged = false;
     bool m_projectRelative = false;

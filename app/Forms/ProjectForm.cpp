@@ -110,6 +110,14 @@ ProjectForm::ProjectForm(QWidget* parent) : AbstractDockablePanelForm(parent)
         this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/right-panels")});
 }
 
+// Hiding the children on the way out takes the focus from a field, whose editingFinished would
+// then reach this form after its own part is gone.
+ProjectForm::~ProjectForm()
+{
+    for (const QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void ProjectForm::setupUi()
 {
     setObjectName("ProjectForm");
@@ -267,7 +275,8 @@ void ProjectForm::fillProjectData()
         m_unitsSwitch->activateRight(false);
     setFractionalRepresentation(imperial);
     if (!holdsTypedText(m_notes)) {
-        m_notes->setPlainText(QString::fromStdString(project->getProjectNotes()));
+        const QString notes = QString::fromStdString(project->getProjectNotes());
+        m_notesShownInPart = TextLimit::showNote(*m_notes, notes, EditLimits::kMaxShownNoteLength) ? QString() : notes;
         m_notes->document()->setModified(false);
     }
     m_preview->init(project->getPreviewImage(), DALUtils::shouldAutoGeneratePreviewOnSave(project));
@@ -306,7 +315,8 @@ bool ProjectForm::updateProjectInformation(QString* refusal)
     command->deliveryDate = m_deliveryDate->date();
     command->projectDimension = {m_heightBox->value(), m_widthBox->value(), m_depthBox->value()};
     command->units = m_unitsSwitch->leftChecked() ? eUnits::eImperial : eUnits::eMetric;
-    command->notes = m_notes->toPlainText().toStdString();
+    // A note shown in part is kept whole.
+    command->notes = (m_notes->isReadOnly() ? m_notesShownInPart : m_notes->toPlainText()).toStdString();
     command->previewImage = DALUtils::preparePreviewImage(m_preview->getCurrentImage());
     command->auxiliaryData[DALUtils::kAutoGenerateProjectPreviewOnSaveDataKey] =
         QVariant(m_preview->isAutoGenerateOnSaveEnabled());
@@ -453,6 +463,8 @@ void ProjectForm::setDefaults()
         }
     }
     m_preview->clear();
+    m_notes->setReadOnly(false);
+    m_notesShownInPart.clear();
     endManualUpdate();
 }
 

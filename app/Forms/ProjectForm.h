@@ -22,6 +22,7 @@ class ProjectForm : public AbstractDockablePanelForm
     Q_OBJECT
 public:
     explicit ProjectForm(QWidget* parent = nullptr);
+    ~ProjectForm() override;
 
     void fillProjectData();
     // The project's preview picture again, nothing else of the panel reloaded.
@@ -108,4 +109,6 @@ private:
     ProjectPreviewImageWidget* m_preview = nullptr;
     CCustomerComboBox* m_customers = nullptr;
     QPlainTextEdit* m_notes = nullptr;
+    // The note shown in part (past the shown bound), read-only, kept whole; empty while shown whole.
+    QString m_notesShownInPart;
 };

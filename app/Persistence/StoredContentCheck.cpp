@@ -22,7 +22,7 @@ const QChar kMark('\'');
 // A value of more bytes than this is counted in steps of as many, never read whole.
 constexpr int kCountingStep = 1 << 20;
 static_assert(kCountingStep / 4 > EditLimits::kMaxNoteLength && kCountingStep / 4 > EditLimits::kMaxLineLength,
-              "a text of more bytes than a step is past every bound of text");
+              "a text of more bytes than a step is past every bound of text but a kept note's");
 // Enough bytes for the characters a quote shows.
 constexpr int kQuotedBytes = 4 * QuotedText::kMaxShown;
 
@@ -198,7 +198,9 @@ QString textProblem(const QSqlDatabase& database, const Table& table, const QStr
         if (characters < 0)
             return unreadable(table, query);
         // A text of more bytes than a step has at least a quarter as many characters: past every
-        // bound of text.
+        // bound of text but that of a note kept in a database.
+        if (characters <= bound.most)
+            continue;
         const QByteArray head = query.value(2).toByteArray();
         const QString start = QString::fromUtf8(head.constData(), head.size()).left(QuotedText::kMaxShown - 1);
         return rowMessage(table, query.value(0), column,
@@ -246,7 +248,8 @@ QString sizeText(const persistence::StoredPictureHeader& header)
 
 // The pictures of one column: each header within the decoder's limits and the kind's bound,
 // the bytes within what such a picture takes, for a file the data what the header declares. A
-// file's total adds each picture's pixels as many times as it is decoded and stops past its bound.
+// file's total adds each material picture's pixels as many times as it is decoded and stops past
+// its bound.
 QString pictureProblem(const QSqlDatabase& database, const Table& table, const QString& column,
                        const StoredColumn& bound, long long* total, QString& last)
 {
@@ -299,7 +302,9 @@ QString pictureProblem(const QSqlDatabase& database, const Table& table, const Q
         }
         if (!fault.isEmpty())
             return rowMessage(table, key, column, fault);
-        if (!total)
+        // Previews are held one by one, as the program makes them: only material pictures, which
+        // opening a project keeps decoded for each material, fill the file's total.
+        if (!total || bound.kind != Stored::MaterialPicture)
             continue;
         *total += header.weightedPixels() * query.value(3).toLongLong();
         last = StoredContentCheck::tr("table \"%1\", row %2").arg(table.name, key.toString());
@@ -331,9 +336,12 @@ QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
             // A column only a newer version has is never read by this one.
             if (!bound)
                 continue;
+            StoredColumn held = *bound;
+            if (m_scope == Database)
+                held.most = EditLimits::keptMost(*bound);
             const QString problem = isPicture(bound->kind)
-                ? pictureProblem(database, table, column.name, *bound, m_scope == ExchangeFile ? &total : nullptr, last)
-                : textProblem(database, table, column.name, *bound, m_scope == ExchangeFile);
+                ? pictureProblem(database, table, column.name, held, m_scope == ExchangeFile ? &total : nullptr, last)
+                : textProblem(database, table, column.name, held, m_scope == ExchangeFile);
             if (!problem.isEmpty())
                 return problem;
             if (m_scope == ExchangeFile && total > EditLimits::kMaxPicturePixelsPerFile)

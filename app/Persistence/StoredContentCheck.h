@@ -11,9 +11,9 @@
 // (EditLimits::kStoredColumns) by a walk of the file's own tables and columns: texts counted as
 // the program reads them (whole, past a NUL, in characters), names without a NUL, JSON by its
 // bytes, pictures by their headers against the decoder's limits and their
-// kind's bound, before anything is decoded. For an exchange file its pictures together are held
-// to one file's bound too. Then its rows, by the program's rules (StoredRowCheck). Serves the
-// import, the restore and the backups found at start.
+// kind's bound, before anything is decoded. For an exchange file its material pictures together
+// are held to one file's bound too. Then its rows, by the program's rules (StoredRowCheck). Serves
+// the import, the restore and the backups found at start.
 class StoredContentCheck : public IStoredContentCheck
 {
     Q_DECLARE_TR_FUNCTIONS(StoredContentCheck)
@@ -21,7 +21,8 @@ class StoredContentCheck : public IStoredContentCheck
 public:
     enum Scope
     {
-        Database,     // the application database or a backup of it
+        Database,     // the application database or a backup of it: a note up to what an older
+                      // version kept (EditLimits::keptMost)
         // Also the pictures of the file together, each read whole to find a header that lies, and
         // item names not blank, as typing takes them.
         ExchangeFile,

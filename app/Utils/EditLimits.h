@@ -142,6 +142,9 @@ constexpr long long storedPictureBytes(long long pixels) { return pixels * 8 + k
 constexpr int kMaxLineLength = 32767;
 // A note: a page or two of text, which the panels lay out at once.
 constexpr int kMaxNoteLength = 65536;
+// A note kept from an older version past this is shown in part and read-only: laying out more at
+// once would hold the window.
+constexpr int kMaxShownNoteLength = 4 * kMaxNoteLength;
 // A date or a time as stored: ISO text of a few dozen characters.
 constexpr int kMaxStoredDateLength = 64;
 // A picture's file name or path as stored with it, and the hash that identifies it.
@@ -245,5 +248,16 @@ constexpr StoredColumn kStoredColumns[] = {
     {"purchase_list", "sheet_type", Stored::Name, kMaxLineLength},
     {"optimized_layouts", "piece_name", Stored::Name, kMaxLineLength},
 };
+
+// A note an older version let in (its import took texts of 16 MiB) stays in the database it
+// is kept in: the database and its backups hold notes to this, typing and an exchange file to
+// kMaxNoteLength. Panels show such a note in part (kMaxShownNoteLength) and keep it whole.
+constexpr long long kMaxKeptNoteLength = 16LL << 20;
+// The text rule of a database the program keeps (the live file, a backup of it): each column its
+// bound, a note what an older version may have kept in it.
+constexpr long long keptMost(const StoredColumn& column)
+{
+    return column.kind == Stored::Note ? kMaxKeptNoteLength : column.most;
+}
 
 } // namespace EditLimits

@@ -21,6 +21,31 @@ void TextLimit::apply(QPlainTextEdit& editor, int characters)
     connect(&editor, &QPlainTextEdit::textChanged, limit, &TextLimit::trim);
 }
 
+QString TextLimit::partOf(const QString& note, int shown)
+{
+    const int cut = note.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
+    return note.left(cut) + QStringLiteral("…\n\n")
+        + tr("[This note holds %1 characters; its first %2 are shown. It is kept whole and cannot be edited here.]")
+              .arg(QuotedText::characterCount(note))
+              .arg(QuotedText::characterCount(note.left(cut)));
+}
+
+bool TextLimit::showNote(QTextEdit& editor, const QString& note, int shown)
+{
+    const bool whole = note.size() <= shown;
+    editor.setReadOnly(!whole);
+    editor.setPlainText(whole ? note : partOf(note, shown));
+    return whole;
+}
+
+bool TextLimit::showNote(QPlainTextEdit& editor, const QString& note, int shown)
+{
+    const bool whole = note.size() <= shown;
+    editor.setReadOnly(!whole);
+    editor.setPlainText(whole ? note : partOf(note, shown));
+    return whole;
+}
+
 TextLimit::TextLimit(QWidget& editor, QTextDocument& document, int characters)
     : QObject(&editor)
     , m_editor(editor)

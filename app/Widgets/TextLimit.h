@@ -17,8 +17,15 @@ class TextLimit : public QObject
 public:
     static void apply(QTextEdit& editor, int characters);
     static void apply(QPlainTextEdit& editor, int characters);
+    // Shows a note the program set: whole and editable while it holds at most `shown` characters;
+    // a longer one (kept from an older version) shows its start and its length, read-only, so
+    // that laying it out never holds the window and nothing of it is changed. True when shown whole.
+    static bool showNote(QTextEdit& editor, const QString& note, int shown);
+    static bool showNote(QPlainTextEdit& editor, const QString& note, int shown);
 
 private:
+    // What an editor shows of a note longer than it shows whole.
+    static QString partOf(const QString& note, int shown);
     TextLimit(QWidget& editor, QTextDocument& document, int characters);
     void noteChange(int position, int removed, int added);
     void trim();

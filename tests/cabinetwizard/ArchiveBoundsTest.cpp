@@ -176,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainTileRow{"WidePreviewCountsTwice", meta, [] { return widePng(2048, 1025); }, true},
         PlainTileRow{"PreviewOfTooManyBytes", meta,
                      [] { return spacious(blackPng(8, 8), CWAModelTileContents::kMaxPreviewBytes, ""); }, true},
+        PlainTileRow{"PreviewWhoseDataSwellsPastItsHeader", meta, [] { return swellingPng(100, 64 << 20); }, true},
         PlainTileRow{"PreviewThatIsNoPicture", meta, [] { return QByteArray("not a picture"); }, true},
         PlainTileRow{"MetaInfoOfTooManyBytes",
                      [] { return spacious(kMeta, CWAModelTileContents::kMaxMetaInfoBytes, "\n"); }, none, false},

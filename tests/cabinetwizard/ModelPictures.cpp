@@ -47,6 +47,15 @@ QByteArray blackPng(int width, int height)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", stream) + chunk("IEND", {});
 }
 
+QByteArray swellingPng(int side, int inflated)
+{
+    QByteArray header = bigEndian(std::uint32_t(side)) + bigEndian(std::uint32_t(side));
+    header += QByteArray("\x08\x00\x00\x00\x00", 5);
+    QByteArray stream = qCompress(QByteArray(inflated, '\0'), 9);
+    stream.remove(0, 4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", stream) + chunk("IEND", {});
+}
+
 QByteArray pngOf(const QImage& image)
 {
     QByteArray bytes;

@@ -490,6 +490,35 @@ TEST_F(BackupTest, ARestoreWhileAnotherProcessWritesTheDatabaseIsRefused)
     EXPECT_EQ(markerOf(m_live), "B0");
 }
 
+// Another running instance holds the data folder (reached here through a link): a restore is
+// refused with that reason, whether or not it has the database open at this moment, and goes ahead
+// once it has ended.
+TEST_F(BackupTest, ARestoreWhileAnotherInstanceHoldsTheDataFolderIsRefused)
+{
+    const QString flock = QStandardPaths::findExecutable("flock");
+    ASSERT_FALSE(flock.isEmpty()) << "the flock tool (util-linux) is needed";
+    const QString backup = addBackups(1).first();
+    const QString link = m_dir.filePath("linked-data");
+    ASSERT_TRUE(QFile::link(m_dir.path(), link));
+    QProcess other;
+    other.start(flock, {"--nonblock", "--no-fork", link, "sh", "-c", "echo held; exec sleep 60"});
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    ASSERT_EQ(other.readLine().trimmed(), "held");
+    const QByteArray before = readFile(m_live);
+
+    CDatabaseBackuper backuper(m_live, m_backups);
+    EXPECT_EQ(backuper.restoreBackup(backup), CDatabaseBackuper::InUse);
+    EXPECT_EQ(backuper.restoreFailure(), QDir::toNativeSeparators(m_live) + ": another Plankvane 3D uses the data folder "
+                                             + QFileInfo(m_dir.path()).canonicalFilePath()
+                                             + ". Close it and restore again.");
+    EXPECT_EQ(readFile(m_live), before);
+
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished());
+    EXPECT_EQ(backuper.restoreBackup(backup), CDatabaseBackuper::Restored) << backuper.restoreFailure().toStdString();
+    EXPECT_EQ(markerOf(m_live), "B0");
+}
+
 namespace
 {
 struct FailedRestoreRow

@@ -11,6 +11,7 @@
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "Shell/ApplicationSettings.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include "Model/CAssembly.h"
@@ -33,6 +34,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -244,6 +246,36 @@ TEST_F(BoardPanel, ATypedNameIsOneUndoStepAppliedOnReturn)
     EXPECT_EQ(currentBoard()->getName(), "Side") << "one undo gives the old name back whole";
     EXPECT_EQ(name->text(), "Side");
     EXPECT_FALSE(controller->isUndoAvailable());
+}
+
+// A note an older version let in: up to the shown bound whole and editable; past it the start
+// and its length, read-only, and an edit of the board keeps the note whole.
+TEST_F(BoardPanel, ANoteKeptFromAnOlderVersionIsShownWithinBoundsAndKeptWhole)
+{
+    auto* notes = panel->findChild<QWidget*>("notesWidget")->findChild<QTextEdit*>("textEdit");
+    ASSERT_NE(notes, nullptr);
+    const std::string note(70000, 'N');
+    currentBoard()->setBoardNotes(note);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    EXPECT_FALSE(notes->isReadOnly());
+    EXPECT_EQ(notes->toPlainText().toStdString(), note);
+
+    const std::string kept = std::string(EditLimits::kMaxShownNoteLength, 'K') + "the end";
+    currentBoard()->setBoardNotes(kept);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    EXPECT_TRUE(notes->isReadOnly());
+    const QString shown = notes->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QString(EditLimits::kMaxShownNoteLength, 'K') + "…"));
+    EXPECT_FALSE(shown.contains("the end"));
+    EXPECT_TRUE(shown.endsWith(QString("[This note holds %1 characters; its first %2 are shown. It is kept whole and "
+                                       "cannot be edited here.]")
+                                   .arg(kept.size())
+                                   .arg(EditLimits::kMaxShownNoteLength)))
+        << shown.right(200).toStdString();
+
+    typeInto(panel->findChild<QWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit"), "Shelf two");
+    ASSERT_EQ(currentBoard()->getName(), "Shelf two");
+    EXPECT_EQ(currentBoard()->getBoardNotes(), kept) << "the note was changed by an edit of the board";
 }
 
 TEST_F(BoardPanel, CloneAndMirrorAndDeleteAreOneUndoStepEach)

@@ -142,6 +142,24 @@ TEST_F(ProjectPanel, WithoutASavedCustomerNamesNeverApplyOtherFieldsDo)
     EXPECT_EQ(steps(), 1);
 }
 
+// A note an older version let in, past the bound the panel shows whole: its start and length,
+// read-only, and an edit of the project keeps it whole.
+TEST_F(ProjectPanel, ANoteKeptFromAnOlderVersionIsShownInPartAndKeptWhole)
+{
+    const std::string kept = std::string(EditLimits::kMaxShownNoteLength, 'K') + "the end";
+    current()->setProjectNotes(kept);
+    panel.reset();
+    makePanel();
+    auto* notes = child<QPlainTextEdit>("notesTextEdit");
+    EXPECT_TRUE(notes->isReadOnly());
+    EXPECT_TRUE(notes->toPlainText().startsWith(QString(EditLimits::kMaxShownNoteLength, 'K') + "…"));
+    EXPECT_FALSE(notes->toPlainText().contains("the end"));
+
+    retype("Porch");
+    ASSERT_EQ(current()->getName(), "Porch");
+    EXPECT_EQ(current()->getProjectNotes(), kept) << "the note was changed by an edit of the project";
+}
+
 TEST_F(ProjectPanel, AWidthOfZeroComesBackWithoutACommand)
 {
     auto* width = child<FractionSpinBox>("projectWidthSpinBox");

@@ -46,6 +46,8 @@ struct Pictures
     std::vector<QSize> sizes; // one material, and one board of it, each
     bool imports;
     const char* told; // %1 the row of the first picture
+    QSize previews = QSize(); // of the project, its assembly and each board; none when invalid
+    bool shared = false;      // every material then takes the first picture
 };
 
 class PictureBounds : public ExchangeTest, public ::testing::WithParamInterface<Pictures>
@@ -74,6 +76,14 @@ protected:
             EXPECT_TRUE(runIn(file, "UPDATE images SET image = ? WHERE id = ?",
                               {storedPicture(sizes[i], int(i)), first.toInt() + int(i)}));
         EXPECT_EQ(valueIn(file, "SELECT count(*) FROM images WHERE image IS NOT NULL").toInt(), int(sizes.size()));
+        if (GetParam().shared)
+            EXPECT_TRUE(runIn(file, "UPDATE material SET image_id = ?", {first}));
+        if (GetParam().previews.isValid()) {
+            for (const char* update : {"UPDATE project SET project_preview_image = ?",
+                                       "UPDATE assembly SET assembly_preview_image = ?",
+                                       "UPDATE board SET board_preview_image = ?"})
+                EXPECT_TRUE(runIn(file, update, {storedPicture(GetParam().previews, 1)}));
+        }
         m_firstPicture = first.toString();
         return file;
     }
@@ -130,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Pictures{"SmallPictures", {kSmall, kSmall, kSmall}, true, ""},
         Pictures{"OneAtTheBound", {kAtTheBound, kSmall, kSmall}, true, ""},
+        // What the material dialog takes, with the small previews every export carries.
+        Pictures{"FourAtTheBoundWithPreviews",
+                 {kAtTheBound, kAtTheBound, kAtTheBound, kAtTheBound},
+                 true,
+                 "",
+                 QSize(256, 256)},
         Pictures{"OneOverTheBound",
                  {kOneOver, kSmall, kSmall},
                  false,
@@ -138,7 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
         Pictures{"MoreThanFourAtTheBound",
                  {kAtTheBound, kAtTheBound, kAtTheBound, kAtTheBound, kSmall},
                  false,
-                 "its pictures hold more than the 67108864 pixels one file may bring"}),
+                 "its pictures hold more than the 67108864 pixels one file may bring"},
+        // One picture is decoded for each material of it.
+        Pictures{"OnePictureAtTheBoundForFiveMaterials",
+                 {kAtTheBound, kSmall, kSmall, kSmall, kSmall},
+                 false,
+                 "its pictures hold more than the 67108864 pixels one file may bring",
+                 QSize(),
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The library import checks the same before it writes.

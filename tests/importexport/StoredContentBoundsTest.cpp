@@ -365,7 +365,7 @@ TEST_F(ExchangeTest, ARestoreRefusesABackupPastABoundNamingItsRow)
     const QString backup = backups + "/" + name;
     ASSERT_TRUE(QFile::copy(m_applicationPath, backup));
     ASSERT_TRUE(runIn(backup, "INSERT INTO project (project_project_name, project_project_notes) VALUES (?, ?)",
-                      {"Kitchen", characters(1 << 20)}));
+                      {"Kitchen", characters(EditLimits::kMaxKeptNoteLength + 1)}));
     QFile live(m_applicationPath);
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
     const QByteArray before = live.readAll();
@@ -377,10 +377,45 @@ TEST_F(ExchangeTest, ARestoreRefusesABackupPastABoundNamingItsRow)
 
     EXPECT_TRUE(backuper.restoreFailure().contains(
         "table \"project\", row 1, column \"project_project_notes\": 'KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK…' "
-        "(1048576 characters), more than the 65536 characters of a note"))
+        "(16777217 characters), more than the 16777216 characters of a note"))
         << backuper.restoreFailure().toStdString();
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
     EXPECT_TRUE(live.readAll() == before) << "the live database changed";
+}
+
+// What the live file keeps, its backup restores: notes an older version let in past the bound of
+// typing, up to the bytes of a step a long one is counted in and past them.
+TEST_F(ExchangeTest, ABackupOfNotesAnOlderVersionKeptIsListedWholeAndRestores)
+{
+    const StoredContentCheck check;
+    BackupCheck::setContentCheck(&check);
+    const QString backups = filePath("DBBackups");
+    const QString note = characters(70000);
+    const QString longNote = characters(3 << 20);
+    ASSERT_TRUE(runIn(m_applicationPath,
+                      "INSERT INTO project (project_project_name, project_project_notes) VALUES ('Kitchen', ?), "
+                      "('Hall', ?)",
+                      {note, longNote}));
+    CDatabaseBackuper backuper(m_applicationPath, backups);
+    ASSERT_TRUE(backuper.backup(CDatabaseBackuper::Regular));
+    ASSERT_TRUE(runIn(m_applicationPath, "DELETE FROM project"));
+
+    QStringList names;
+    QStringList texts;
+    QStringList problems;
+    backuper.getBackups(names, texts, problems);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(problems.front(), QString()) << texts.front().toStdString();
+    EXPECT_EQ(backuper.restoreBackup(names.front()), CDatabaseBackuper::Restored)
+        << backuper.restoreFailure().toStdString();
+    BackupCheck::setContentCheck(nullptr);
+    EXPECT_EQ(valueIn(m_applicationPath, "SELECT project_project_notes FROM project WHERE project_project_name = 'Kitchen'")
+                  .toString(),
+              note);
+    EXPECT_EQ(valueIn(m_applicationPath, "SELECT length(project_project_notes) FROM project WHERE project_project_name = "
+                                         "'Hall'")
+                  .toLongLong(),
+              longNote.size());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Stored pictures: their declared size is checked before they are decoded.
+// Stored pictures: their declared size, and the amount of data that size takes, are checked
+// before they are decoded.
 
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Utils/EditLimits.h"
@@ -8,6 +9,10 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QImage>
+
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +45,41 @@ QByteArray blobDeclaring(int width, int height)
     QDataStream(&crc, QIODevice::WriteOnly) << crc32(blob.mid(kHeader + 4, 4 + 13));
     blob.replace(kHeader + 8 + 13, 4, crc);
     return blob;
+}
+
+QByteArray chunk(const char* type, const QByteArray& data)
+{
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << quint32(data.size());
+    const QByteArray typed = QByteArray(type) + data;
+    QByteArray crc;
+    QDataStream(&crc, QIODevice::WriteOnly) << crc32(typed);
+    return bytes + typed + crc;
+}
+
+// A stored blob whose header declares a side x side RGBA picture and whose picture data then
+// inflates to the given bytes: past what the header takes, a preview that swells when read.
+QByteArray blobInflatingTo(int side, long long inflated)
+{
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly) << quint32(side) << quint32(side) << quint8(8) << quint8(6) << quint8(0)
+                                               << quint8(0) << quint8(0);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray data(int(inflated / 500 + 1024), '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = uInt(data.size());
+    for (long long left = inflated; left > 0; left -= zeros.size()) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = uInt(std::min<long long>(left, zeros.size()));
+        deflate(&stream, left <= zeros.size() ? Z_FINISH : Z_NO_FLUSH);
+    }
+    data.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    const QByteArray marker = persistence::encodeImage(QImage(1, 1, QImage::Format_RGB32)).left(4);
+    return marker + QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", data)
+        + chunk("IEND", QByteArray());
 }
 
 QByteArray blobOf(int width, int height)
@@ -76,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StoredPicture,
                                            SizeRow{"HeaderOf60000By60000", blobDeclaring(60000, 60000), false},
                                            SizeRow{"HeaderOneColumnPastBy4", blobDeclaring(kSide + 1, 4), false},
                                            SizeRow{"HeaderOf16384By16384", blobDeclaring(16384, 16384), false},
+                                           SizeRow{"HeaderOfMoreThanItsData", blobDeclaring(64, 64), false},
+                                           // 2048 x 2048 takes 2048 rows of 8193 bytes.
+                                           SizeRow{"DataOfWhatItsHeaderTakes", blobInflatingTo(2048, 2048LL * 8193), true},
+                                           SizeRow{"DataPastWhatItsHeaderTakes", blobInflatingTo(2048, 64LL << 20), false},
                                            SizeRow{"NotAPicture", QByteArray("\0\0\0\1garbage", 11), false},
                                            SizeRow{"NullPicture", QByteArray(), false}),
                          [](const ::testing::TestParamInfo<SizeRow>& info) { return info.param.name; });

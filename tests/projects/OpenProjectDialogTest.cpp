@@ -391,6 +391,19 @@ public:
 };
 } // namespace
 
+// A note an older version let in is listed by its start: the cell never lays out megabytes.
+TEST_F(OpenProject, AKeptNoteOfMegabytesIsListedByItsStart)
+{
+    CProject pantry;
+    pantry.setName("Pantry");
+    pantry.setCustomerInfoId(smith);
+    pantry.setProjectNotes("Oak " + std::string(4 << 20, 'K'));
+    application.addProject(pantry);
+    shown();
+    const QString listed = table().model()->index(rowOf("Pantry"), column::Notes).data(Qt::DisplayRole).toString();
+    EXPECT_EQ(listed, "Oak " + QString(1020, 'K') + "…");
+}
+
 TEST_F(OpenProject, EveryTextOfTheListReadsAtLeastAtFourAndAHalfToOne)
 {
     CProject pantry;

@@ -9,6 +9,9 @@
 namespace
 {
 constexpr int kSizeDecimals = 1;
+// The bytes of a note a cell shows at most (a quarter as many characters, whole ones): far more
+// than a line of it.
+constexpr int kShownNoteBytes = 4096;
 
 double dimensionOf(const IProject& project, int column)
 {
@@ -105,8 +108,14 @@ QVariant ProjectsModel::displayValue(const IProject& project, int column) const
     case ProjectsModelColumns::Width:
     case ProjectsModelColumns::Depth:
         return getDimensionStringRepresentation(&project, dimensionName(column));
-    case ProjectsModelColumns::Notes:
-        return QString::fromStdString(project.getProjectNotes());
+    case ProjectsModelColumns::Notes: {
+        // A cell shows a line of the note; laying out a long one whole at every paint (one an
+        // older version let in) would hold the list.
+        const std::string& notes = project.getProjectNotes();
+        if (notes.size() <= std::size_t(kShownNoteBytes))
+            return QString::fromStdString(notes);
+        return QString::fromUtf8(notes.data(), kShownNoteBytes).left(kShownNoteBytes / 4) + QStringLiteral("…");
+    }
     case ProjectsModelColumns::Units:
         return project.getUnits() == eUnits::eMetric ? tr("Metric") : tr("Imperial");
     case ProjectsModelColumns::Created:

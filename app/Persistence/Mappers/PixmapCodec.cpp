@@ -130,6 +130,13 @@ QImage decodedWithinBound(const QByteArray& bytes, long long mostPixels)
                  header.size.width(), header.size.height(), mostPixels);
         return QImage();
     }
+    // The PNG reader inflates whatever data follows the rows it needs, so a header that lies
+    // about its data would cost the whole inflation; the data is first held to the header.
+    if (!storedPictureDataHolds(bytes, header)) {
+        qWarning("Stored picture refused: its data is not the %d x %d picture its header declares",
+                 header.size.width(), header.size.height());
+        return QImage();
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -241,6 +248,13 @@ bool storedPictureDataHolds(const QByteArray& bytes, const StoredPictureHeader& 
     }
     inflateEnd(&stream);
     return holds;
+}
+
+bool pngDataHolds(const QByteArray& png)
+{
+    const QByteArray stored = QByteArray(kMarkerBytes, '\x01') + png;
+    const StoredPictureHeader header = inspectStoredPicture(stored.left(kStoredHeaderBytes));
+    return storedPictureDataHolds(stored, header);
 }
 
 QSize storedImageSize(const QByteArray& head)

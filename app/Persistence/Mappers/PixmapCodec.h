@@ -10,7 +10,9 @@ namespace persistence {
 // A null pixmap is a null byte array and back; anything else goes through QDataStream, the
 // picture held as a PNG. A stored picture is decoded only when its header passes the decoder's
 // limits (StoredPictureHeader) and declares at most mostPixels (pixels of 16 bits a channel
-// counting twice); otherwise it reads as a null pixmap, and the log says why.
+// counting twice) and its data inflates to exactly what the header declares (a few kilobytes of
+// memory, never more inflated than the header's picture); otherwise it reads as a null pixmap, and
+// the log says why. Every reader of a stored picture goes through these.
 QByteArray encodePixmap(const QPixmap& pixmap);
 QPixmap decodePixmap(const QByteArray& bytes, long long mostPixels = -1);
 // The same stream format for pictures held as images, usable without a display.
@@ -48,6 +50,9 @@ StoredPictureHeader inspectStoredPicture(const QByteArray& head);
 // declares, inflated in small steps (no more memory than a few kilobytes whatever it declares).
 // A header that lies about the size is found here.
 bool storedPictureDataHolds(const QByteArray& bytes, const StoredPictureHeader& header);
+// The same of a PNG's bytes alone, outside the stream format (an archive's picture): its header
+// passes and its data holds what the header declares.
+bool pngDataHolds(const QByteArray& png);
 
 // The size a stored picture declares; invalid when its header does not pass.
 constexpr int kStoredSizeBytes = kStoredHeaderBytes;

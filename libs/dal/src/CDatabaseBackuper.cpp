@@ -2,6 +2,7 @@
 
 #include "BackupCheck.h"
 #include "CDatabase.h"
+#include "DataFolderLock.h"
 #include "DatabaseSnapshot.h"
 #include "ExclusiveDatabaseLock.h"
 #include "FileReplacement.h"
@@ -109,9 +110,41 @@ bool CDatabaseBackuper::backup(BackupPreffix prefix)
     return true;
 }
 
+// A start on a file that is then refused, again and again, keeps one copy of it, not one a start.
 bool CDatabaseBackuper::backupKeepingAll(BackupPreffix prefix)
 {
-    return makeFolder() && saveNewBackup(prefix);
+    if (!makeFolder())
+        return false;
+    const QString newest = newestOwnBackup();
+    const QString path = newBackupPath(prefix);
+    if (!DatabaseSnapshot::writeSnapshot(m_databasePath, path))
+        return false;
+    if (!newest.isEmpty() && sameBytes(newest, path))
+        QFile::remove(path);
+    return true;
+}
+
+QString CDatabaseBackuper::newestOwnBackup() const
+{
+    for (const QFileInfo& file : listBackups())
+        if (isMadeByBackuper(file.fileName()))
+            return file.absoluteFilePath();
+    return QString();
+}
+
+bool CDatabaseBackuper::sameBytes(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kStep = 1 << 20;
+    while (!a.atEnd()) {
+        const QByteArray part = a.read(kStep);
+        if (part.isEmpty() || part != b.read(kStep))
+            return false;
+    }
+    return b.atEnd();
 }
 
 // Another connection may be in the middle of a write: the backup is SQLite's own snapshot of the
@@ -214,6 +247,12 @@ CDatabaseBackuper::RestoreResult CDatabaseBackuper::replaceLiveFile(const QStrin
 {
     // Another instance writing to the file it had open would write into the replaced file, and the
     // user's work would go nowhere.
+    const QString otherInstance = checkWhole ? instanceElsewhere() : QString();
+    if (!otherInstance.isEmpty()) {
+        m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
+            + tr("%1. Close it and restore again.").arg(otherInstance);
+        return InUse;
+    }
     const ExclusiveDatabaseLock lock(m_databasePath);
     if (checkWhole && lock.inUse()) {
         m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
@@ -239,6 +278,21 @@ CDatabaseBackuper::RestoreResult CDatabaseBackuper::replaceLiveFile(const QStrin
     m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
         + (target.reason().isEmpty() ? target.device()->errorString() : target.reason());
     return CopyFailed;
+}
+
+// Another running Plankvane 3D on the data folder, or on the database's own folder, may open or
+// write the database at any time, not only while it holds SQLite's lock.
+QString CDatabaseBackuper::instanceElsewhere() const
+{
+    const IDatabaseLocations* locations = CDatabase::locations();
+    const QStringList folders = {locations ? locations->dataDirectory() : QString(),
+                                 QFileInfo(m_databasePath).absolutePath()};
+    for (const QString& folder : folders) {
+        const QString holder = folder.isEmpty() ? QString() : DataFolderLock::heldElsewhere(folder);
+        if (!holder.isEmpty())
+            return holder;
+    }
+    return QString();
 }
 
 // The reason, and that the current database was kept when there is one, as the writer tells a

@@ -41,8 +41,9 @@ public:
     bool backup(BackupPreffix prefix);
     // The snapshot alone, no pruning.
     bool saveNewBackup(BackupPreffix prefix);
-    // The folder when missing, and the snapshot; nothing is pruned, so that a start whose database
-    // is then refused pushes no older backup out. pruneBackups once the database was taken.
+    // The folder when missing, and the snapshot unless the newest backup holds the same bytes;
+    // nothing is pruned, so that a start whose database is then refused pushes no older backup
+    // out. pruneBackups once the database was taken.
     bool backupKeepingAll(BackupPreffix prefix);
     // Only the newest of this class's own backups are kept.
     void pruneBackups();
@@ -54,7 +55,8 @@ public:
     // display text of a damaged one says so.
     void getBackups(QStringList& fileNames, QStringList& displayTexts, QStringList& problems) const;
     // Puts the backup in place only when its bytes, as read, are a whole database of this program,
-    // and only while nobody else holds the live database: it is locked for the whole replacement.
+    // and only while nobody else holds the live database: no other instance holds the data folder
+    // (DataFolderLock), and the file is locked for the whole replacement.
     RestoreResult restoreBackup(const QString& fileName);
     // Puts back, unchecked, a copy this class made of the file's exact bytes (backupExactCopy),
     // whatever the file was: the migration's way back to the file as it found it.
@@ -79,6 +81,8 @@ public:
 
 private:
     QFileInfoList listBackups() const;
+    QString newestOwnBackup() const;
+    static bool sameBytes(const QString& first, const QString& second);
     bool makeFolder() const;
     QString newBackupPath(BackupPreffix prefix) const;
     struct Listing
@@ -95,6 +99,8 @@ private:
     RestoreResult replaceLiveFile(const QString& fileName, const QByteArray& bytes, bool checkWhole);
     void reportRestore(IDatabasePrompt& prompt, RestoreResult result) const;
     QString failureText() const;
+    // Why another running instance holds the data folder or the database's folder; empty for none.
+    QString instanceElsewhere() const;
 
     QDir m_backupDirectory;
     QString m_databasePath;

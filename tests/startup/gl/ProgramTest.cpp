@@ -1,8 +1,14 @@
 // The built program on a real X display: its main window, its start screen, the hand-over of
-// later starts and a start after a killed one.
+// later starts, a later start on the same data folder through a link, and a start after a killed
+// one.
 
 #include "ProgramFixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -77,6 +83,57 @@ TEST_F(Program, LaterStartsHandOverTheirRequestsToTheRunningOne)
     EXPECT_EQ(closeAndConfirm(first, window), 0);
     // The log is written out at the latest when the program ends.
     EXPECT_TRUE(appLog().contains(QStringLiteral("Request to open the cabinet model file: %1").arg(path)));
+}
+
+// A second start whose home is a link to the first's passes the single-instance guard (keyed by
+// the home's path) and meets the lock of the data folder: it is told in a real box and ends with
+// 0, and the first runs on, its database as it was.
+TEST_F(Program, AStartOnTheSameDataFolderThroughALinkIsToldAndEnds)
+{
+    QProcess& first = start();
+    const QString window = waitForWindow(kMainWindow);
+    ASSERT_FALSE(window.isEmpty());
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QFile::link(home.path(), link));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(databasePath());
+
+    processes.push_back(std::make_unique<QProcess>());
+    QProcess& second = *processes.back();
+    QProcessEnvironment environment = environmentFor(link);
+    const QString secondMap = elsewhere.filePath(QStringLiteral("second-widget-map.json"));
+    environment.insert(QStringLiteral("PLANKVANE_WIDGET_MAP"), secondMap);
+    second.setProcessEnvironment(environment);
+    environmentFor(home.path()); // the widget map the driver reads is the first's again
+    second.setStandardOutputFile(QProcess::nullDevice());
+    second.start(QStringLiteral(PV_PROGRAM), QStringList());
+    const QString box = waitForWindow(kQuitBox);
+    ASSERT_FALSE(box.isEmpty()) << describeWindows();
+    // The box's text as the program's widget map gives it.
+    const QString expected = QStringLiteral("Plankvane 3D is already running on this data folder: another Plankvane 3D "
+                                            "uses the data folder ")
+        + QFileInfo(dataFolder()).canonicalFilePath();
+    QString told;
+    QElapsedTimer waited;
+    waited.start();
+    while (!told.contains(expected) && waited.elapsed() < kWaitMs) {
+        QThread::msleep(100);
+        QFile map(secondMap);
+        if (map.open(QIODevice::ReadOnly))
+            told = QString::fromUtf8(map.readAll());
+    }
+    EXPECT_TRUE(told.contains(expected)) << told.left(2000).toStdString();
+    pressReturnIn(box);
+    ASSERT_TRUE(second.waitForFinished(kWaitMs));
+    EXPECT_EQ(second.exitCode(), 0);
+
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(bytesOf(databasePath()) == before) << "the second start changed the database";
+    EXPECT_EQ(closeAndConfirm(first, window), 0);
 }
 
 TEST_F(Program, AKilledInstanceDoesNotBlockTheNextStart)

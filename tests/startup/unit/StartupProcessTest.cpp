@@ -7,9 +7,12 @@
 #include "StoredProjects.h"
 #include "UnwritableFolder.h"
 
+#include "DataFolderLock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -289,16 +292,19 @@ TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
 {
     placeDatabase(0);
     EXPECT_EQ(run(), 3) << output.toStdString();
+    // The only backup is the start's copy of the refused file, which cannot be restored: none is
+    // offered.
     const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
     EXPECT_TRUE(shown.front().startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible with "
-                                                        "current version of Plankvane or corrupted.")));
+                                                        "current version of Plankvane or corrupted.\\nPlankvane will "
+                                                        "be closed now.")))
+        << shown.front().toStdString();
     EXPECT_TRUE(shown.front().endsWith(QStringLiteral("Your existing database version is 0\\n\\n")
                                        + home.filePath(QStringLiteral("placed.db3"))
                                        + QStringLiteral(":\\nIts schema version 0 is older than any this version of "
                                                         "Plankvane 3D can upgrade.\t")))
         << shown.front().toStdString();
-    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
     EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to load database(migration failed)")));
 }
 
@@ -327,14 +333,20 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
     EXPECT_EQ(run({QStringLiteral("1")}, QStringLiteral("works")), 3) << output.toStdString();
     QStringList shown = boxes();
     ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
-    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible")));
+    // A backup passes, so the box does not say the program closes before it offers one.
+    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible with "
+                                                      "current version of Plankvane or corrupted.\\nA backup can be "
+                                                      "restored in its place.")))
+        << shown.at(0).toStdString();
+    EXPECT_FALSE(shown.at(0).contains(QStringLiteral("closed now"))) << shown.at(0).toStdString();
     EXPECT_TRUE(shown.at(0).endsWith(fault + QStringLiteral("\t"))) << shown.at(0).toStdString();
     EXPECT_EQ(bytesOf(database), refused);
 
-    // Yes, the third backup (the first two are the refused file as the last two starts kept it, and
-    // say why), replace, no extra backup, then quit from the main window.
+    // Yes, the second backup (the first is the refused file as the last start kept it, once
+    // however often it was refused, and says why), replace, no extra backup, then quit from the
+    // main window.
     QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
-    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
                   QStringLiteral("works")),
               0)
         << output.toStdString();
@@ -344,12 +356,11 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
     EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
     ASSERT_TRUE(shown.at(2).startsWith(QStringLiteral("chooseBackup\t\t\t"))) << shown.at(2).toStdString();
     const QStringList listed = shown.at(2).section('\t', 3).split('|');
-    ASSERT_EQ(listed.size(), 3);
-    for (int row = 0; row < 2; ++row)
-        EXPECT_TRUE(listed.at(row).endsWith(QStringLiteral(" - damaged, cannot be restored: Its table 'board' lacks the "
-                                                           "column 'board_width'.")))
-            << listed.at(row).toStdString();
-    EXPECT_FALSE(listed.at(2).contains(QStringLiteral("damaged"))) << listed.at(2).toStdString();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed.at(0).endsWith(QStringLiteral(" - damaged, cannot be restored: Its table 'board' lacks the "
+                                                     "column 'board_width'.")))
+        << listed.at(0).toStdString();
+    EXPECT_FALSE(listed.at(1).contains(QStringLiteral("damaged"))) << listed.at(1).toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("information\tRestore Backup\tBackup successfully loaded.\t")))
         << shown.join('\n').toStdString();
     {
@@ -360,6 +371,57 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
         ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('board') WHERE name = 'board_width'")));
         ASSERT_TRUE(query.next());
         EXPECT_EQ(query.value(0).toInt(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("restored"));
+}
+
+// A note an older version let in past the bound of typing: the start takes the database, the
+// backup it makes of it restores in place of a refused file, and the note comes back whole.
+TEST_F(StartUp, ABackupOfADatabaseWithANoteAnOlderVersionKeptRestores)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    const QString note(70000, QLatin1Char('N'));
+    const auto change = [&database](const QString& sql, const QVariantList& values = {}) {
+        bool done = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+            db.setDatabaseName(database);
+            QSqlQuery query(db);
+            done = db.open() && query.prepare(sql);
+            for (const QVariant& value : values)
+                query.addBindValue(value);
+            done = done && query.exec();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("change"));
+        return done;
+    };
+    ASSERT_TRUE(change(QStringLiteral("INSERT INTO project (project_project_name, project_project_notes) VALUES ('Old', ?)"),
+                       {note}));
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    ASSERT_TRUE(change(QStringLiteral("ALTER TABLE board DROP COLUMN board_width")));
+
+    // Yes, the second backup (the first is the refused file), replace, no extra backup, quit.
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+                  QStringLiteral("works")),
+              0)
+        << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_GE(shown.size(), 3) << shown.join('\n').toStdString();
+    const QStringList listed = shown.at(2).section('\t', 3).split('|');
+    ASSERT_GE(listed.size(), 2) << shown.at(2).toStdString();
+    EXPECT_FALSE(listed.at(1).contains(QStringLiteral("damaged"))) << listed.at(1).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("information\tRestore Backup\tBackup successfully loaded.\t")))
+        << shown.join('\n').toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("restored"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT project_project_notes FROM project WHERE project_project_name = 'Old'")));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toString(), note);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("restored"));
 }
@@ -390,19 +452,54 @@ TEST_F(StartUp, RefusedStartsPushNoBackupOut)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("view"));
 
+    // Each refused start keeps the file once: the same bytes are not copied again.
     for (int start = 0; start < 3; ++start)
         EXPECT_EQ(run({QStringLiteral("1")}, QStringLiteral("works")), 3) << output.toStdString();
     QStringList kept = backups.entryList(QDir::Files);
-    EXPECT_EQ(kept.size(), 18);
+    EXPECT_EQ(kept.size(), 16);
     for (const QString& name : whole)
         EXPECT_TRUE(kept.contains(name)) << name.toStdString();
 
-    // Restore the newest whole one (after the three copies of the refused file), then quit.
-    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+    // Restore the newest whole one (after the one copy of the refused file), then quit.
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
                   QStringLiteral("works")),
               0)
         << output.toStdString();
     EXPECT_EQ(backups.entryList(QDir::Files).size(), 15);
+}
+
+// A start on a data folder that another running instance holds, reached by another path (the
+// single-instance guard is keyed by the home's path), is told and ends, changing nothing.
+TEST_F(StartUp, AStartOnADataFolderAnotherInstanceHoldsIsToldAndChangesNothing)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QString link = home.filePath(QStringLiteral("linked-data"));
+    ASSERT_TRUE(QFile::link(dataFolder(), link));
+    QString reason;
+    ASSERT_TRUE(DataFolderLock::acquire(link, reason)) << reason.toStdString();
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(database);
+    const QStringList backups = QDir(dataFolder() + QStringLiteral("/DBBackups")).entryList(QDir::Files);
+
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    EXPECT_EQ(run({}, QStringLiteral("works")), 0) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown.front(), QStringLiteral("warn\tPlankvane 3D\tPlankvane 3D is already running on this data folder: "
+                                            "another Plankvane 3D uses the data folder ")
+                                 + QFileInfo(dataFolder()).canonicalFilePath()
+                                 + QStringLiteral(".\\r\\nOnly one Plankvane 3D at a time can use a data folder; this "
+                                                  "start ends and changes nothing.\t"));
+    EXPECT_EQ(bytesOf(database), before);
+    EXPECT_EQ(QDir(dataFolder() + QStringLiteral("/DBBackups")).entryList(QDir::Files), backups) << "a backup was made";
+
+    DataFolderLock::release();
+    EXPECT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    EXPECT_TRUE(boxes().filter(QStringLiteral("already running")).size() == 1) << "only the start while it was held was told";
 }
 
 // A damaged database ends the start before any backup, upgrade or write, with one box naming it.
