@@ -91,24 +91,25 @@ void settle(const Taken& before, qint64 clicks, qint64 keys, qint64 maps = 1)
     waited.start();
     QElapsedTimer quiet;
     quiet.start();
-    qint64 last = before.serial;
+    Taken now = before;
     qint64 pressedIn = -1;
     for (;;) {
-        const Taken now = taken();
-        if (now.serial > last) {
-            last = now.serial;
+        const Taken read = taken();
+        if (read.serial > now.serial) {
+            now = read;
             quiet.restart();
             // A click's release may go to no window of the program when its press closed the
             // window (a double click that opens what it picks): the map after the next goes on.
             if (pressedIn < 0 && now.presses >= before.presses + clicks)
                 pressedIn = now.serial;
-            const bool clicked = now.releases >= before.releases + clicks || (pressedIn >= 0 && now.serial >= pressedIn + 2);
+            const bool clicked =
+                now.releases >= before.releases + clicks || (pressedIn >= 0 && now.serial >= pressedIn + 2);
             if (now.serial >= before.serial + maps && clicked && now.keys >= before.keys + keys)
                 return;
         }
         if (quiet.elapsed() >= kLongestQuietMs || waited.elapsed() >= kWaitMs) {
             std::cout << "[ unsettled ] the program took in " << now.presses - before.presses << " of " << clicks
-                      << " clicks and " << now.keys - before.keys << " of " << keys << " keys (map " << last
+                      << " clicks and " << now.keys - before.keys << " of " << keys << " keys (map " << now.serial
                       << " the last): it has ended or is not taking input in" << std::endl;
             return;
         }
