@@ -138,10 +138,13 @@ void UserInput::click(const Entry& entry, int count)
         const TakenInput now = clickOnce(entry.centre(), count, 1);
         if (now.presses < before.presses + count)
             return;
-        if (!now.lastPressOn(entry))
-            std::cout << "[ astray ] the click aimed at " << named(entry) << " went to "
-                      << now.lastPressUnder.join(QStringLiteral(" in ")).toStdString() << " at "
-                      << place(now.lastPress) << std::endl;
+        // Aimed by a map that showed it somewhere it no longer was, or under another window.
+        if (!now.lastPressOn(entry)) {
+            ADD_FAILURE() << "the click aimed at " << named(entry) << " went to "
+                          << now.lastPressUnder.join(QStringLiteral(" in ")).toStdString() << " at "
+                          << place(now.lastPress);
+            return;
+        }
         if (count < 2 || now.doubleClicks > before.doubleClicks)
             return;
         // The display stamped the two clicks too far apart; the program took them as two.

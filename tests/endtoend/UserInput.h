@@ -2,9 +2,8 @@
 
 // A user's mouse and keyboard on the program's X display, through xdotool, aimed at what the
 // widget map shows. Each input is given once and then waited for until the map says the program
-// took it in (its windows count the buttons and keys they take); input the program never took
-// fails the step, named, and a click that went to another widget than the one aimed at is
-// logged.
+// took it in (its windows count the buttons and keys they take); input the program never took,
+// and a click that went to another widget than the one aimed at, fail the step, named.
 
 #include "WidgetScreen.h"
 
