@@ -8,15 +8,19 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QTabBar>
 #include <QTreeView>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -84,6 +88,58 @@ WidgetMap::WidgetMap(const QString& file, QObject* parent) : QObject(parent), fi
 {
     connect(&timer_, &QTimer::timeout, this, &WidgetMap::write);
     timer_.start(kIntervalMs);
+    qApp->installEventFilter(this);
+}
+
+bool WidgetMap::eventFilter(QObject* receiver, QEvent* event)
+{
+    // At the window, where the display's events arrive once each; the widgets they go on to may
+    // see one several times as it is passed up to their parents.
+    if (receiver->isWindowType())
+        takeIn(static_cast<QWindow*>(receiver), event);
+    // A key that runs a shortcut goes to its action in place of the window.
+    else if (event->type() == QEvent::Shortcut)
+        ++keys_;
+    return false;
+}
+
+void WidgetMap::takeIn(QWindow* window, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPos();
+        pointer_ = at;
+        ++presses_;
+        // The widget under the press and those it lies in, as "class:objectName", innermost first.
+        QJsonArray under;
+        for (const QWidget* widget = QApplication::widgetAt(at); widget; widget = widget->parentWidget())
+            under.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(':') + widget->objectName());
+        lastPress_ = QJsonObject{{QStringLiteral("x"), at.x()},
+                                 {QStringLiteral("y"), at.y()},
+                                 {QStringLiteral("window"), window->title()},
+                                 {QStringLiteral("under"), under}};
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        ++doubleClicks_;
+        break;
+    case QEvent::MouseButtonRelease:
+        pointer_ = static_cast<QMouseEvent*>(event)->globalPos();
+        ++buttons_;
+        break;
+    case QEvent::MouseMove:
+        pointer_ = static_cast<QMouseEvent*>(event)->globalPos();
+        break;
+    case QEvent::Wheel:
+        ++buttons_;
+        break;
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            ++keys_;
+        break;
+    default:
+        break;
+    }
 }
 
 void WidgetMap::installIfAsked()
@@ -111,6 +167,13 @@ void WidgetMap::write()
     map[QStringLiteral("serial")] = ++written_;
     map[QStringLiteral("focus")] = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     map[QStringLiteral("entries")] = entries;
+    map[QStringLiteral("input")] = QJsonObject{{QStringLiteral("presses"), presses_},
+                                               {QStringLiteral("buttons"), buttons_},
+                                               {QStringLiteral("doubleClicks"), doubleClicks_},
+                                               {QStringLiteral("keys"), keys_},
+                                               {QStringLiteral("pointerX"), pointer_.x()},
+                                               {QStringLiteral("pointerY"), pointer_.y()},
+                                               {QStringLiteral("lastPress"), lastPress_}};
     QSaveFile out(file_);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(QJsonDocument(map).toJson(QJsonDocument::Compact));

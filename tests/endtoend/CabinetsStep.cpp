@@ -211,7 +211,7 @@ bool typeIntoCell(const WidgetScreen& screen, UserInput& input, const Entry& cel
     Match typed = Match::cell(cell.owner, cell.row, cell.column, cell.window);
     typed.className = cell.className;
     typed.text = value;
-    return screen.waitFor(typed, 5000).has_value();
+    return screen.waitFor(typed).has_value();
 }
 
 // A click on a column's header asks the spreadsheet to compute that column from the other two
@@ -461,7 +461,7 @@ bool waitForEditorOver(const WidgetScreen& screen, const Entry& cell)
 // The value cell on the line of the caption.
 std::optional<Entry> widthCell(const WidgetScreen& screen, const Match& caption)
 {
-    const auto label = screen.waitFor(caption);
+    const auto label = screen.find(caption);
     if (!label)
         return std::nullopt;
     for (const Entry& each : screen.all(Match::cell(QStringLiteral("tableWidget"), -1, 1, kWizard)))
@@ -470,43 +470,35 @@ std::optional<Entry> widthCell(const WidgetScreen& screen, const Match& caption)
     return std::nullopt;
 }
 
-// The width cell once it shows and stands still: a section of the wizard folds and unfolds in
-// 0.6 s, and a click on the cell's place before then hits whatever passes there.
-std::optional<Entry> steadyWidthCell(const WidgetScreen& screen, const Match& caption, int timeoutMs)
+// The width cell once it shows and the wizard stands still: a section of the wizard folds and
+// unfolds in 0.6 s, and a click on the cell's place before then hits whatever passes there.
+std::optional<Entry> steadyWidthCell(const WidgetScreen& screen, const Match& caption)
 {
-    constexpr qint64 kSteadyMs = 800;
-    std::optional<Entry> last;
-    QElapsedTimer steady;
-    const bool shown = waitUntil(
-        [&] {
-            const auto cell = widthCell(screen, caption);
-            if (!cell || !last || cell->rect != last->rect)
-                steady.start();
-            last = cell;
-            return cell && steady.elapsed() >= kSteadyMs;
-        },
-        timeoutMs);
-    return shown ? last : std::nullopt;
+    if (!waitUntil([&] { return widthCell(screen, caption).has_value(); }) || !screen.waitUntilAtRest(kWizard))
+        return std::nullopt;
+    return widthCell(screen, caption);
 }
 
 // The width cell, unfolding the General section when the cell does not show. The section's
 // button says nothing of its state: the wizard unfolds a section by itself to show a parameter
-// it points at (its button staying as it was), so the cell is looked for first, and the
-// section's button clicked once when it is not there.
+// it points at (its button staying as it was), so the cell is looked for first, once the wizard
+// has come to rest, and the section's button clicked once when it is not there.
 std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input, const Match& caption)
 {
     Match general = widgetOf(QStringLiteral("QPushButton"), QStringLiteral("General"), kWizard);
     general.owner = QStringLiteral("btnToggleSection");
-    if (const auto cell = steadyWidthCell(screen, caption, 3000))
-        return cell;
+    if (!screen.waitUntilAtRest(kWizard))
+        return std::nullopt;
+    if (widthCell(screen, caption))
+        return steadyWidthCell(screen, caption);
     // A caption below the fold of the parameters' pane is scrolled to first.
-    if (scrolledTo(screen, input, caption))
-        if (const auto cell = steadyWidthCell(screen, caption, 3000))
-            return cell;
+    if (screen.find(caption) && scrolledTo(screen, input, caption) && screen.waitUntilAtRest(kWizard)
+        && widthCell(screen, caption))
+        return steadyWidthCell(screen, caption);
     if (!input.clickWhenShown(general))
         return std::nullopt;
     scrolledTo(screen, input, caption);
-    return steadyWidthCell(screen, caption, kWaitMs);
+    return steadyWidthCell(screen, caption);
 }
 
 void addAsShown(const WidgetScreen& screen, UserInput& input, QStringList& cabinets);
@@ -531,7 +523,7 @@ void typeParameter(const WidgetScreen& screen, UserInput& input, const QString& 
     input.keys({QStringLiteral("Return")});
     Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
     typed.text = kept.isEmpty() ? value : kept;
-    ASSERT_TRUE(screen.waitFor(typed, 5000))
+    ASSERT_TRUE(screen.waitFor(typed))
         << "the wizard did not take the " << parameter.toStdString() << " " << value.toStdString() << ": "
         << screen.describe(kWizard);
 }

@@ -49,12 +49,17 @@ QStringList valuesOf(const QString& output, const QString& key)
     return values;
 }
 
-// The row shown inside the list, the list scrolled down with the wheel until it is.
+// The row shown inside the list, the list scrolled down with the wheel until it is. Each turn is
+// taken in before the list is read again: the map that counts it shows the list scrolled.
 std::optional<Entry> scrollTo(const WidgetScreen& screen, UserInput& input, const Entry& list, const Match& row)
 {
     constexpr int kTurns = 20;
+    Match anyRow = row;
+    anyRow.text.clear();
+    if (!screen.waitFor(anyRow))
+        return std::nullopt;
     for (int turn = 0; turn < kTurns; ++turn) {
-        if (const auto shown = screen.waitFor(row, 600); shown && list.rect.contains(shown->centre()))
+        if (const auto shown = screen.find(row); shown && list.rect.contains(shown->centre()))
             return shown;
         input.clickAt(list.rect.center(), 1, kWheelDown);
     }

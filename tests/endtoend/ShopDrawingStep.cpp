@@ -204,9 +204,10 @@ void KitchenJob::drawShopDrawing()
         return a.rect.width() * a.rect.height() < b.rect.width() * b.rect.height();
     });
     ASSERT_NE(view, shown.end()) << screen.describe(kMainWindow);
-    // One notch of the wheel out gives room round the cabinet for the dimension lines.
-    input.moveTo(view->centre());
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("5")});
+    // One notch of the wheel out gives room round the cabinet for the dimension lines, taken in
+    // before the view is watched for its rest: a notch arriving after two like pictures would
+    // move the cabinet from under the clicks aimed by them.
+    input.clickAt(view->centre(), 1, 5);
     // The pointer into the view's corner: the box of its place follows it and would otherwise
     // cover the cabinet in the picture.
     input.moveTo(view->rect.topLeft() + QPoint(45, 45));

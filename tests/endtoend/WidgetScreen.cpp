@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPoint>
 #include <QRegularExpression>
 #include <QThread>
 #include <QVariant>
@@ -160,17 +161,24 @@ std::string Match::describe() const
     return out.str();
 }
 
-std::vector<Entry> WidgetScreen::entries() const
+WidgetScreen::Map WidgetScreen::read() const
 {
+    Map map;
     QFile file(mapFile_);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonArray array = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray();
-    std::vector<Entry> result;
-    result.reserve(static_cast<size_t>(array.size()));
+        return map;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    map.serial = object.value(QStringLiteral("serial")).toVariant().toLongLong();
+    const QJsonArray array = object.value(QStringLiteral("entries")).toArray();
+    map.entries.reserve(static_cast<size_t>(array.size()));
     for (const QJsonValue& value : array)
-        result.push_back(entryFrom(value.toObject()));
-    return result;
+        map.entries.push_back(entryFrom(value.toObject()));
+    return map;
+}
+
+std::vector<Entry> WidgetScreen::entries() const
+{
+    return read().entries;
 }
 
 qint64 WidgetScreen::serial() const
@@ -179,6 +187,49 @@ qint64 WidgetScreen::serial() const
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("serial")).toVariant().toLongLong();
+}
+
+TakenInput WidgetScreen::taken() const
+{
+    TakenInput taken;
+    QFile file(mapFile_);
+    if (!file.open(QIODevice::ReadOnly))
+        return taken;
+    const QJsonObject map = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject input = map.value(QStringLiteral("input")).toObject();
+    const auto count = [&](const char* name) { return input.value(QLatin1String(name)).toVariant().toLongLong(); };
+    taken.serial = map.value(QStringLiteral("serial")).toVariant().toLongLong();
+    taken.presses = count("presses");
+    taken.buttons = count("buttons");
+    taken.doubleClicks = count("doubleClicks");
+    taken.keys = count("keys");
+    taken.pointer = QPoint(input.value(QStringLiteral("pointerX")).toInt(-1), input.value(QStringLiteral("pointerY")).toInt(-1));
+    const QJsonObject press = input.value(QStringLiteral("lastPress")).toObject();
+    taken.lastPress = QPoint(press.value(QStringLiteral("x")).toInt(-1), press.value(QStringLiteral("y")).toInt(-1));
+    for (const QJsonValue& widget : press.value(QStringLiteral("under")).toArray())
+        taken.lastPressUnder << widget.toString();
+    return taken;
+}
+
+bool WidgetScreen::waitUntilTaken(const std::function<bool(const TakenInput&)>& condition, TakenInput& last,
+                                  int timeoutMs) const
+{
+    return waitUntil(
+        [&] {
+            // A map not yet written (or caught while it is replaced) reads as serial 0.
+            const TakenInput now = taken();
+            if (now.serial <= 0)
+                return false;
+            last = now;
+            return condition(now);
+        },
+        timeoutMs);
+}
+
+bool TakenInput::lastPressOn(const Entry& entry) const
+{
+    const QString widget = entry.className + QLatin1Char(':') + entry.owner;
+    return lastPressUnder.contains(widget);
 }
 
 bool WidgetScreen::waitForNewMaps(int count) const
@@ -239,6 +290,64 @@ std::optional<Entry> WidgetScreen::waitForEnabled(const Match& match, int timeou
         },
         timeoutMs);
     return shown && shown->enabled ? shown : std::nullopt;
+}
+
+std::optional<Entry> WidgetScreen::waitForSteady(const Match& match, int timeoutMs) const
+{
+    std::optional<Entry> last;
+    qint64 lastSerial = -1;
+    std::optional<Entry> steady;
+    waitUntil(
+        [&] {
+            const Map map = read();
+            if (map.serial == lastSerial)
+                return false;
+            std::optional<Entry> now;
+            for (const Entry& entry : map.entries)
+                if (match.matches(entry)) {
+                    now = entry;
+                    break;
+                }
+            if (now && !now->enabled)
+                now.reset();
+            if (now && last && now->rect == last->rect && now->windowId == last->windowId)
+                steady = now;
+            last = now;
+            lastSerial = map.serial;
+            return steady.has_value();
+        },
+        timeoutMs);
+    return steady;
+}
+
+bool WidgetScreen::waitUntilAtRest(const QString& windowPattern, int maps, int timeoutMs) const
+{
+    Match window;
+    window.window = windowPattern;
+    QStringList last;
+    qint64 lastSerial = -1;
+    int same = 0;
+    return waitUntil(
+        [&] {
+            const Map map = read();
+            if (map.serial == lastSerial)
+                return false;
+            QStringList now;
+            for (const Entry& entry : map.entries)
+                if (window.matches(entry))
+                    now << QStringLiteral("%1 %2 %3 %4,%5 %6x%7 %8")
+                               .arg(entry.kind, entry.className, entry.owner)
+                               .arg(entry.rect.x())
+                               .arg(entry.rect.y())
+                               .arg(entry.rect.width())
+                               .arg(entry.rect.height())
+                               .arg(entry.text);
+            same = !now.isEmpty() && now == last ? same + 1 : 1;
+            last = now;
+            lastSerial = map.serial;
+            return same >= maps;
+        },
+        timeoutMs);
 }
 
 bool WidgetScreen::waitUntilGone(const Match& match, int timeoutMs) const

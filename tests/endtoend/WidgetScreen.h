@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,23 @@ struct Entry
     int maximum = -1;
 
     QPoint centre() const { return rect.center(); }
+};
+
+// The input the program's windows have taken in, as counted when a map was written.
+struct TakenInput
+{
+    qint64 serial = 0; // the map's
+    qint64 presses = 0; // mouse buttons pressed
+    qint64 buttons = 0; // mouse buttons released and wheel turns
+    qint64 doubleClicks = 0;
+    qint64 keys = 0; // keys pressed (at a window, or running a shortcut)
+    QPoint pointer{-1, -1}; // where the program last saw the pointer
+    QPoint lastPress{-1, -1};
+    // The widget under the last press and those it lies in, "class:objectName", innermost first.
+    QStringList lastPressUnder;
+
+    // Whether the last press went to the entry (its widget, a widget inside it, its view's rows).
+    bool lastPressOn(const Entry& entry) const;
 };
 
 // What to look for; every field left empty matches anything. The window is a regular expression
@@ -84,12 +102,24 @@ public:
     std::vector<Entry> entries() const;
     // The number the latest map carries; 0 before the first.
     qint64 serial() const;
+    // What the latest map says the program has taken in; all 0 before the first.
+    TakenInput taken() const;
+    // Waits until a map says the program has taken in what the condition asks; the last input
+    // read, and whether the condition held.
+    bool waitUntilTaken(const std::function<bool(const TakenInput&)>& condition, TakenInput& last,
+                        int timeoutMs = kWaitMs) const;
     std::vector<Entry> all(const Match& match) const;
     std::optional<Entry> find(const Match& match) const;
     // Waits until the map shows a match; nothing when none came in time.
     std::optional<Entry> waitFor(const Match& match, int timeoutMs = kWaitMs) const;
     // Waits until the map shows a match that is enabled.
     std::optional<Entry> waitForEnabled(const Match& match, int timeoutMs = kWaitMs) const;
+    // Waits until two maps, one written after the other, show a match enabled at one place: it
+    // is there to take a click, not on its way from one place to another.
+    std::optional<Entry> waitForSteady(const Match& match, int timeoutMs = kWaitMs) const;
+    // Waits until that many maps in a row show every entry of the window at one place with one
+    // text: whatever it animates (a section folding) has come to its end.
+    bool waitUntilAtRest(const QString& windowPattern, int maps = 4, int timeoutMs = kWaitMs) const;
     // Waits until no match shows any more.
     bool waitUntilGone(const Match& match, int timeoutMs = kWaitMs) const;
     // Whether a widget over the entry (the entry itself, or the editor a view opened on its
@@ -102,6 +132,14 @@ public:
     std::string describe(const QString& windowPattern = QString()) const;
 
 private:
+    struct Map
+    {
+        qint64 serial = 0;
+        std::vector<Entry> entries;
+    };
+    // The latest map as one read: its number and its entries together.
+    Map read() const;
+
     QString mapFile_;
 };
 } // namespace endtoend

@@ -8,11 +8,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -37,7 +41,68 @@ QJsonObject entryNamed(const QJsonArray& entries, const QString& owner)
     return {};
 }
 
+QJsonObject inputOf(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(in.readAll()).object().value(QStringLiteral("input")).toObject();
+}
+
 } // namespace
+
+// A test driving the program from outside knows an input arrived when the map counts it: once
+// an input, where the window takes it (a press a label leaves to its parent is still one), a
+// key where it goes (the window, or the action of its shortcut), and the widgets under the last
+// press.
+TEST(WidgetMap, CountsTheInputItsWindowsTookAndNamesTheWidgetPressed)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("map.json"));
+    QWidget window;
+    window.setObjectName(QStringLiteral("form"));
+    auto* layout = new QVBoxLayout(&window);
+    auto* caption = new QLabel(QStringLiteral("Name"));
+    caption->setObjectName(QStringLiteral("caption"));
+    layout->addWidget(caption);
+    auto* name = new QLineEdit;
+    name->setObjectName(QStringLiteral("nameEdit"));
+    layout->addWidget(name);
+    int saved = 0;
+    auto* save = new QAction(&window);
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    window.addAction(save);
+    QObject::connect(save, &QAction::triggered, [&] { ++saved; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    name->setFocus();
+
+    WidgetMap map(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inputOf(file).contains(QStringLiteral("keys")); }));
+    const auto counted = [&](const char* what, int count) {
+        return QTest::qWaitFor([&] { return inputOf(file).value(QLatin1String(what)).toInt() == count; });
+    };
+    EXPECT_EQ(inputOf(file).value(QStringLiteral("buttons")).toInt(), 0);
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, caption->geometry().center());
+    ASSERT_TRUE(counted("presses", 1));
+    ASSERT_TRUE(counted("buttons", 1));
+    const QJsonArray under = inputOf(file).value(QStringLiteral("lastPress")).toObject().value(QStringLiteral("under")).toArray();
+    EXPECT_EQ(under, (QJsonArray{QStringLiteral("QLabel:caption"), QStringLiteral("QWidget:form")}));
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    QTest::keyClick(window.windowHandle(), Qt::Key_B);
+    ASSERT_TRUE(counted("keys", 2));
+    EXPECT_EQ(name->text(), QStringLiteral("ab"));
+    // Ctrl at the window and S at the action, as xdotool gives "ctrl+s".
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(counted("keys", 4)) << inputOf(file).value(QStringLiteral("keys")).toInt();
+    EXPECT_EQ(saved, 1);
+    // In a map written after the keys: the press on the label, passed up to the window's own
+    // widget, is still one click.
+    EXPECT_EQ(inputOf(file).value(QStringLiteral("buttons")).toInt(), 1);
+}
 
 // A widget shown inside a graphics scene is a top-level widget whose window never shows; its
 // place on the screen is the scene's, so the map leaves it out.

@@ -33,31 +33,84 @@ QString& mapFile()
     return file;
 }
 
-qint64 mapSerial()
+// What the latest widget map counts: its number, and the clicks and keys the program's windows
+// have taken in. Serial -1 while there is no map.
+struct Taken
+{
+    qint64 serial = -1;
+    qint64 presses = 0;
+    qint64 releases = 0;
+    qint64 keys = 0;
+};
+
+Taken taken()
 {
     QFile file(mapFile());
+    Taken now;
     if (mapFile().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return -1;
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("serial")).toVariant().toLongLong();
+        return now;
+    const QJsonObject map = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject input = map.value(QStringLiteral("input")).toObject();
+    now.serial = map.value(QStringLiteral("serial")).toVariant().toLongLong();
+    now.presses = input.value(QStringLiteral("presses")).toVariant().toLongLong();
+    now.releases = input.value(QStringLiteral("buttons")).toVariant().toLongLong();
+    now.keys = input.value(QStringLiteral("keys")).toVariant().toLongLong();
+    return now;
 }
 
-// Waits until the program has written two widget maps more: its interface thread has come round
-// its event loop since, and taken in the input given before. A program that writes none (never
-// started) is not waited for; one that stops writing (gone after the input, or hung in it) is
-// waited for a moment and the log says so, as the next step's failure may come from it.
-void settle()
+// Each key of a chord ("ctrl+s") is pressed once; xdotool types a capital or a shifted sign
+// with the shift before it.
+int pressesOf(const QStringList& keys)
 {
-    constexpr int kLongestSettleMs = 3000;
-    const qint64 start = mapSerial();
-    if (start < 0)
+    int presses = 0;
+    for (const QString& chord : keys)
+        presses += chord.split(QLatin1Char('+')).size();
+    return presses;
+}
+
+int pressesOf(const QString& text)
+{
+    static const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
+    int presses = 0;
+    for (const QChar character : text)
+        presses += character.isUpper() || shifted.contains(character) ? 2 : 1;
+    return presses;
+}
+
+// Waits until the program's widget map counts the clicks and keys given since the count read
+// before them as taken in, so that what they did shows in the map and the next input comes
+// after them. A program that writes none (never started) is not waited for; one that stops
+// writing (gone after the input, or hung in it), or never takes the input, is waited for up to
+// a limit and the log says so, as the next step's failure may come from it.
+void settle(const Taken& before, qint64 clicks, qint64 keys, qint64 maps = 1)
+{
+    constexpr int kLongestQuietMs = 3000;
+    if (before.serial < 0)
         return;
     QElapsedTimer waited;
     waited.start();
-    while (mapSerial() < start + 2) {
-        if (waited.elapsed() >= kLongestSettleMs) {
-            std::cout << "[ unsettled ] the program wrote no new widget map within " << kLongestSettleMs
-                      << " ms of the input (map " << start << " the last): it has ended or is not taking input in"
-                      << std::endl;
+    QElapsedTimer quiet;
+    quiet.start();
+    Taken now = before;
+    qint64 pressedIn = -1;
+    for (;;) {
+        const Taken read = taken();
+        if (read.serial > now.serial) {
+            now = read;
+            quiet.restart();
+            // A click's release may go to no window of the program when its press closed the
+            // window (a double click that opens what it picks): the map after the next goes on.
+            if (pressedIn < 0 && now.presses >= before.presses + clicks)
+                pressedIn = now.serial;
+            const bool clicked =
+                now.releases >= before.releases + clicks || (pressedIn >= 0 && now.serial >= pressedIn + 2);
+            if (now.serial >= before.serial + maps && clicked && now.keys >= before.keys + keys)
+                return;
+        }
+        if (quiet.elapsed() >= kLongestQuietMs || waited.elapsed() >= kWaitMs) {
+            std::cout << "[ unsettled ] the program took in " << now.presses - before.presses << " of " << clicks
+                      << " clicks and " << now.keys - before.keys << " of " << keys << " keys (map " << now.serial
+                      << " the last): it has ended or is not taking input in" << std::endl;
             return;
         }
         QThread::msleep(20);
@@ -177,8 +230,9 @@ void pressKeysIn(const QString& window, const QStringList& keys)
 {
     if (!focusWindow(window))
         return;
+    const Taken before = taken();
     xdotool(QStringList{QStringLiteral("key")} + keys);
-    settle();
+    settle(before, 0, pressesOf(keys));
 }
 
 void pressKeyNow(const QString& window, const QString& key)
@@ -201,25 +255,29 @@ QString openWithClick(const QString& window, int x, int y, const QString& dialog
 
 void hover(const QString& window, int x, int y)
 {
+    const Taken before = taken();
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y)});
-    settle();
+    // A move is seen once the program has come round its event loop twice since.
+    settle(before, 0, 0, 2);
 }
 
 void click(const QString& window, int x, int y, int count)
 {
+    const Taken before = taken();
     // One command: the press lands where the pointer went, the clicks at the display's pace.
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
              QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
              QStringLiteral("80"), QStringLiteral("1")});
-    settle();
+    settle(before, count, 0);
 }
 
 void typeInto(const QString& window, int x, int y, const QString& text)
 {
     click(window, x, y);
+    const Taken before = taken();
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     xdotool({QStringLiteral("type"), text});
-    settle();
+    settle(before, 0, pressesOf(QStringList{QStringLiteral("ctrl+a")}) + pressesOf(text));
 }
 
 bool dismiss(const QString& dialog)
@@ -239,9 +297,10 @@ QImage pictureOf(const QString& window)
 QString copiedFrom(const QString& window, int x, int y)
 {
     click(window, x, y);
+    const Taken before = taken();
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
-    settle();
+    settle(before, 0, pressesOf(QStringList{QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
     QProcess clipboard;
     clipboard.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     clipboard.waitForFinished(kWaitMs);
