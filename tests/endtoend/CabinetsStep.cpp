@@ -598,6 +598,10 @@ void changeAllToBirch(const WidgetScreen& screen, UserInput& input)
         ASSERT_TRUE(change) << screen.describe(kChangeMaterials);
         ASSERT_TRUE(input.focusWindowOf(*change));
         input.click(*change);
+        // Sorted with the project's unit first, a sheet bought by the millimetre in an inch
+        // project stands below the rows in view: it is looked up by its name.
+        ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("SearchBox::inputField"), kMaterials), kCarcass))
+            << screen.describe(kMaterials);
         ASSERT_TRUE(input.clickWhenShown(rowIn(QStringLiteral("StyledTableView"), kCarcass, kMaterials)))
             << screen.describe();
         ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))

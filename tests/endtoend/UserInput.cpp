@@ -1,5 +1,7 @@
 #include "UserInput.h"
 
+#include "KeyPresses.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -9,6 +11,9 @@
 
 namespace endtoend
 {
+
+using program_test::pressesOf;
+
 namespace
 {
 void xdotool(const QStringList& arguments)
@@ -31,26 +36,6 @@ std::string named(const Entry& entry)
     return (entry.className + QStringLiteral(" '") + entry.owner + QStringLiteral("' \"") + entry.text.left(40)
             + QStringLiteral("\" in \"") + entry.window + QLatin1Char('"'))
         .toStdString();
-}
-
-// Each key of a chord ("ctrl+s") is pressed once.
-int pressesOf(const QStringList& keys)
-{
-    int presses = 0;
-    for (const QString& chord : keys)
-        presses += chord.split(QLatin1Char('+')).size();
-    return presses;
-}
-
-// The keys xdotool presses to type the text: one a character, and the shift before each that
-// takes one on this display's keyboard (a capital, "_", "\"").
-int pressesOf(const QString& text)
-{
-    static const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
-    int presses = 0;
-    for (const QChar character : text)
-        presses += character.isUpper() || shifted.contains(character) ? 2 : 1;
-    return presses;
 }
 
 bool partOfANumber(QChar character)

@@ -223,6 +223,32 @@ TEST_F(Materials, AddNewThroughTheEditorListsTheNewMaterial)
     EXPECT_EQ(query("select i.is_color, i.hash from material m join images i on i.id = m.image_id"), "1|#ff0000");
 }
 
+// Sorted by unit and name, a new material may land below the rows in view: it is picked and
+// scrolled into sight.
+TEST_F(Materials, TheMaterialAddedIsPickedAndInSight)
+{
+    sqlite({".read " + QCoreApplication::applicationDirPath() + "/../share/plankvane/stock-materials.sql"});
+    model()->loadTextures();
+    model()->getCurrentProject()->setUnits(eUnits::eImperial);
+    open();
+    dialog->resize(dialog->width(), 260);
+    QCoreApplication::processEvents();
+    auto step = whenDialogUp<NewMaterialDialog>([](NewMaterialDialog& editor) {
+        typeInto(child<QLineEdit>(&editor, "materialNameLineEdit"), "Aspen ply");
+        typeInto(child<CalculatorSpinBox>(&editor, "widthSpinbox"), "48");
+        typeInto(child<CalculatorSpinBox>(&editor, "lengthSpinbox"), "96");
+        typeInto(child<CalculatorSpinBox>(&editor, "thicknessSpinbox"), "0.5");
+        click(&editor, "okButton");
+    });
+    click(dialog->findChild<QWidget*>("MaterialsDialogHeaderWidget"), "addNewButton");
+    QCoreApplication::processEvents();
+    const QModelIndex current = table()->currentIndex();
+    ASSERT_EQ(current.siblingAtColumn(MaterialsTableColumns::kName).data().toString(), "Aspen ply");
+    EXPECT_GT(names().indexOf("Aspen ply"), 4) << "below the first rows: " << names().join(", ").toStdString();
+    EXPECT_TRUE(table()->viewport()->rect().intersects(table()->visualRect(current)))
+        << "row " << current.row() << " of " << names().size();
+}
+
 TEST_F(Materials, EditSelectedOpensTheEditorOnTheCurrentRow)
 {
     storeMaterial("Oak");

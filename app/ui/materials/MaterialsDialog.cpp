@@ -329,9 +329,28 @@ void MaterialsDialog::onEdit()
 
 void MaterialsDialog::onAddNew()
 {
+    QSet<int> earlierIds;
+    for (int row = 0; row < m_sourceModel->rowCount(); ++row)
+        earlierIds.insert(m_sourceModel->index(row, 0).data(MaterialTableModel::MaterialIdRole).toInt());
     NewMaterialDialog editor(m_sourceModel, this, nullptr);
-    if (editor.exec() == QDialog::Accepted)
-        refreshData();
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    refreshData();
+    showNewestOf(earlierIds);
+}
+
+// The material just added is picked and scrolled into sight: sorted by name and unit it may land
+// below the rows in view.
+void MaterialsDialog::showNewestOf(const QSet<int>& earlierIds)
+{
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        const QModelIndex index = m_proxy->index(row, MaterialsTableColumns::kName);
+        if (earlierIds.contains(index.data(MaterialTableModel::MaterialIdRole).toInt()))
+            continue;
+        m_materialsTable->setCurrentIndex(index);
+        m_materialsTable->scrollTo(index);
+        return;
+    }
 }
 
 void MaterialsDialog::showEvent(QShowEvent* event)

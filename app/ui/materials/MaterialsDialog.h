@@ -3,6 +3,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -59,6 +60,7 @@ private:
     void onCellClicked(const QModelIndex& index);
     void onEdit();
     void onAddNew();
+    void showNewestOf(const QSet<int>& earlierIds);
     void onBackup();
     void cloneMaterial(const QModelIndex& index);
     void deleteMaterial(const QModelIndex& index);

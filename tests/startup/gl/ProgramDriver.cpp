@@ -1,5 +1,7 @@
 #include "ProgramDriver.h"
 
+#include "KeyPresses.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,25 +58,6 @@ Taken taken()
     now.releases = input.value(QStringLiteral("buttons")).toVariant().toLongLong();
     now.keys = input.value(QStringLiteral("keys")).toVariant().toLongLong();
     return now;
-}
-
-// Each key of a chord ("ctrl+s") is pressed once; xdotool types a capital or a shifted sign
-// with the shift before it.
-int pressesOf(const QStringList& keys)
-{
-    int presses = 0;
-    for (const QString& chord : keys)
-        presses += chord.split(QLatin1Char('+')).size();
-    return presses;
-}
-
-int pressesOf(const QString& text)
-{
-    static const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
-    int presses = 0;
-    for (const QChar character : text)
-        presses += character.isUpper() || shifted.contains(character) ? 2 : 1;
-    return presses;
 }
 
 // Waits until the program's widget map counts the clicks and keys given since the count read
