@@ -74,7 +74,7 @@ eDimensionNames grainFor(eDimensionNames thickness, bool alongOutlineX)
 
 // The face as one looks at it, as the hole panel types a hole's place on it: B to the right
 // from its left edge, A up from its bottom edge, from the hole's first coordinate x0 and its
-// second x1 (the outline's y and x). Its extent along B and along A.
+// second x1 (the outline's y and x).
 QPointF faceView(eDimensionNames thickness, int face, const geometry::Vec3& size, double x0, double x1)
 {
     switch (thickness) {
@@ -84,6 +84,7 @@ QPointF faceView(eDimensionNames thickness, int face, const geometry::Vec3& size
     }
 }
 
+// The face's extent along B and along A.
 QSizeF faceExtent(eDimensionNames thickness, const geometry::Vec3& size)
 {
     switch (thickness) {
