@@ -1,15 +1,13 @@
 #include "COptimizedPiece.h"
 
 #include "Model/Board2DDimensionBasedOn3D.h"
+#include "Model/BoardPlaneAxes.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CHole.h"
 #include "Model/CSurface.h"
 #include "Model/HoleType.h"
-#include "Model/IMaterial.h"
-#include "Model/ModelEnvironment.h"
 #include "Model/eDimensionNames.h"
-#include "Model/eGrainDirection.h"
 
 
 namespace {
@@ -33,56 +31,18 @@ int faceOf(const CHole& hole)
     return face ? face->modelId() : -1;
 }
 
-int materialGrainOf(const CBoard& board)
+// The face length (the grain) runs along the plane's x.
+bool lengthAlongPlaneX(const CBoard& board)
 {
-    const IMaterial* material = ModelEnvironment::getTexture(board.getTextureId());
-    return material ? material->grainDirection() : eGrainDirection::eNone;
-}
-
-// True when the hole keeps its own axes (x along the hole's x), false when they swap.
-bool keepsAxes(int thickness, int grain, int materialGrain, bool cond)
-{
-    if (thickness == eHeight || thickness == eWidth) {
-        switch (materialGrain) {
-        case eGrainDirection::eNone: return cond;
-        case eGrainDirection::eWidth: return grain == eDepth;
-        case eGrainDirection::eLength: return grain != eDepth;
-        default: return false;
-        }
-    }
-    if (thickness == eDepth) {
-        switch (materialGrain) {
-        case eGrainDirection::eNone:
-            return (grain == eHeight || grain == eDepth) ? !cond : cond;
-        case eGrainDirection::eWidth: return grain == eHeight;
-        case eGrainDirection::eLength: return grain != eHeight;
-        default: return false;
-        }
-    }
-    return false;
-}
-
-// Where the cut outline starts on the face, across its width and along its length, and its width.
-struct CutOutline
-{
-    double acrossWidth = 0.0;
-    double alongLength = 0.0;
-    double width = 0.0;
-};
-
-CutOutline cutOutlineOf(const CBoard& board)
-{
-    geometry::Vec3 origin, size;
-    board.getExtBBox(origin, size, false);
-    const int thickness = board.getBoardThicknessDirection();
     const int grain = board.getBoardGrainDirection();
-    const auto start = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(thickness, grain,
-                                                                              origin - board.getCoordinates());
-    const auto sides = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(thickness, grain, size);
-    return {start.second, start.first, sides.second};
+    return board.getBoardThicknessDirection() == eDepth ? grain != eHeight : grain != eDepth;
 }
 
-bool mirrorsAcrossWidth(int upFace, int thickness)
+// The up face, looked at from outside the board, shows the plane mirrored: its outward normal
+// runs against plane x cross plane y. That cross product is +Height for a board thick along its
+// Height and -Width, -Depth for the others; face 0 lies at the low end of the thickness. The
+// hole panel's face values read each face so.
+bool mirrorsPlane(int upFace, int thickness)
 {
     if (upFace == 0)
         return thickness == eHeight;
@@ -166,59 +126,50 @@ void COptimizedPiece::updateHoles()
 // How the board plane lies on the piece for one up face; the same for every point of the board.
 struct COptimizedPiece::FacePlacement
 {
-    bool keepsAxes = true;
+    BoardPlaneAxes axes;
+    // The up face seen from above shows the plane's x reversed.
     bool mirrored = false;
-    // On stock without grain the engine turns pieces freely; a turned piece shows its up face
-    // turned a quarter from the way it lies fitted.
+    // The face turns a quarter on the sheet: its length runs the other way than the plane's x.
     bool quarterTurn = false;
-    double acrossWidth = 0.0;
-    double alongLength = 0.0;
-    double width = 0.0;
+    // The cut outline's box in the plane: its low corner and its extent.
+    double left = 0.0;
+    double bottom = 0.0;
+    double extentX = 0.0;
+    double extentY = 0.0;
 };
 
 COptimizedPiece::FacePlacement COptimizedPiece::facePlacement(int upFace) const
 {
-    const int thickness = board->getBoardThicknessDirection();
-    const int grain = board->getBoardGrainDirection();
-    // The face width runs across the sheet.
-    const bool fitted = rotated == lengthAcross;
-    const int materialGrain = materialGrainOf(*board);
     FacePlacement placement;
-    // Swapping the axes alone would show a turned face mirrored, its holes where the other
-    // face has them.
-    placement.quarterTurn = !fitted && materialGrain == eGrainDirection::eNone
-                            && (thickness == eHeight || thickness == eWidth || thickness == eDepth);
-    const bool lying = fitted || placement.quarterTurn;
-    const bool cond = grain == eDepth ? !lying : lying;
-    placement.keepsAxes = keepsAxes(thickness, grain, materialGrain, cond);
-    placement.mirrored = mirrorsAcrossWidth(upFace, thickness);
-    const CutOutline cut = cutOutlineOf(*board);
-    placement.acrossWidth = cut.acrossWidth;
-    placement.alongLength = cut.alongLength;
-    placement.width = cut.width;
+    placement.axes = BoardPlaneAxes::of(board->getBoardThicknessDirection());
+    if (!placement.axes.valid())
+        return placement;
+    geometry::Vec3 origin, size;
+    board->getExtBBox(origin, size, false);
+    const geometry::Vec3 offset = origin - board->getCoordinates();
+    placement.left = BoardPlaneAxes::at(offset, placement.axes.x);
+    placement.bottom = BoardPlaneAxes::at(offset, placement.axes.y);
+    placement.extentX = BoardPlaneAxes::at(size, placement.axes.x);
+    placement.extentY = BoardPlaneAxes::at(size, placement.axes.y);
+    placement.mirrored = mirrorsPlane(upFace, board->getBoardThicknessDirection());
+    // The engine was given the face length across the sheet, or its width; turned, the other.
+    const bool lengthAlongSheetX = lengthAcross != rotated;
+    placement.quarterTurn = lengthAlongPlaneX(*board) != lengthAlongSheetX;
     return placement;
 }
 
-// A rectangle of the board plane on the fitted piece: axes kept or swapped, mirrored across
-// the face's width, measured from the cut outline's corner.
-QRectF COptimizedPiece::onFace(const FacePlacement& placement, const QRectF& inPlane)
+// A point of the board plane on the piece: measured from the cut outline's corner, mirrored
+// when the face shows the plane so, and turned a quarter when the face lies turned.
+QPointF COptimizedPiece::onPiece(const FacePlacement& placement, const QPointF& inPlane)
 {
-    QRectF r = placement.keepsAxes ? inPlane : QRectF(inPlane.y(), inPlane.x(), inPlane.height(), inPlane.width());
-    if (placement.mirrored)
-        r.moveLeft(placement.acrossWidth + placement.width - r.x() - r.width());
-    else
-        r.moveLeft(r.x() - placement.acrossWidth);
-    r.moveTop(r.y() - placement.alongLength);
-    return r;
+    const double u = placement.mirrored ? placement.left + placement.extentX - inPlane.x() : inPlane.x() - placement.left;
+    const double v = inPlane.y() - placement.bottom;
+    return placement.quarterTurn ? QPointF(v, placement.extentX - u) : QPointF(u, v);
 }
 
-// A quarter turn when the piece lies turned: the fitted piece's width, along x, runs up y.
-QRectF COptimizedPiece::turned(const FacePlacement& placement, const QRectF& onFitted)
+QRectF COptimizedPiece::onPiece(const FacePlacement& placement, const QRectF& inPlane)
 {
-    if (!placement.quarterTurn)
-        return onFitted;
-    return QRectF(onFitted.y(), placement.width - onFitted.x() - onFitted.width(), onFitted.height(),
-                  onFitted.width());
+    return QRectF(onPiece(placement, inPlane.topLeft()), onPiece(placement, inPlane.bottomRight())).normalized();
 }
 
 bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) const
@@ -233,17 +184,17 @@ bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) 
     if (faceOf(hole) != upFace && boardThickness > size.z)
         return false;
 
-    const FacePlacement placement = facePlacement(upFace);
-    piece.rect = onFace(placement, QRectF(at.x, at.y, size.x, size.y));
     const int type = hole.getHoleType();
     piece.elliptic = type == eRoundHole || type == eOvalHole;
+    // The hole's first coordinate and size run along the plane's y, its second along its x.
+    QRectF inPlane(at.y, at.x, size.y, size.x);
     if (type == eRoundHole) {
         // Round holes are placed by their centre.
         const double diameter = hole.getDiameter();
         const double r = diameter / 2.0;
-        piece.rect = QRectF(piece.rect.x() - r, piece.rect.y() - r, diameter, diameter);
+        inPlane = QRectF(at.y - r, at.x - r, diameter, diameter);
     }
-    piece.rect = turned(placement, piece.rect);
+    piece.rect = onPiece(facePlacement(upFace), inPlane);
     return true;
 }
 
@@ -255,7 +206,6 @@ void COptimizedPiece::updateOutline()
     if (!board || !board->isShaped() || board->isSlanted())
         return;
     const FacePlacement placement = facePlacement(surfaceIndex);
-    // A face's holes keep their x along the outline's y and their y along its x.
     for (const geometry::Vec2& p : board->cutOutline(kCurveSteps))
-        outline.push_back(turned(placement, onFace(placement, QRectF(p.y, p.x, 0.0, 0.0))).topLeft());
+        outline.push_back(onPiece(placement, QPointF(p.x, p.y)));
 }

@@ -39,8 +39,8 @@ public:
     // Rebuilds holes from the board's two faces for the current surfaceIndex.
     void updateHoles();
     // False when the hole does not show on the up face. The hole is placed from the edges of
-    // the cut outline (the face less its bands, plus joinery beyond the edge) and turned when
-    // the engine turned the piece.
+    // the cut outline (the face less its bands, plus joinery beyond the edge), as the up face
+    // shows it from above, turned as the piece lies on the sheet.
     bool makeHolePiece(const CHole& hole, int upFace, Hole& piece) const;
     // Rebuilds outline from the board's cut outline for the current surfaceIndex; leaves it
     // empty for a rectangular board (and a slanted one), whose outline is rect.
@@ -72,6 +72,6 @@ private:
     static constexpr int kCurveSteps = 16;
 
     FacePlacement facePlacement(int upFace) const;
-    static QRectF onFace(const FacePlacement& placement, const QRectF& inPlane);
-    static QRectF turned(const FacePlacement& placement, const QRectF& onFitted);
+    static QPointF onPiece(const FacePlacement& placement, const QPointF& inPlane);
+    static QRectF onPiece(const FacePlacement& placement, const QRectF& inPlane);
 };

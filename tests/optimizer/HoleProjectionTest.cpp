@@ -57,10 +57,11 @@ class HoleProjection : public ::testing::TestWithParam<ProjectionCase>
 {
 };
 
-// The hole sits at (10, 20) and is 30 x 40; swapped it is (20, 10) and 40 x 30. The piece
-// mirrors it across the board's face width on the faces seen from the other side. On stock
-// without grain a turned piece shows the fitted one's face turned a quarter, its width up y:
-// (x, y) fitted lands at (y, width - x - its width), never at the mirror (y, x).
+// The hole sits 10 along the outline's y and 20 along its x and is 30 x 40 across them. The
+// piece shows the up face as one sees it from above, mirrored where that face shows the
+// outline so, and turned a quarter when the face length runs the other way on the sheet;
+// never with the axes swapped alone, which is the other face. The material's grain plays no
+// part: the sheet's sides the engine was given do.
 TEST_P(HoleProjection, RectangleLandsOnThePiece)
 {
     const ProjectionCase& c = GetParam();
@@ -76,25 +77,25 @@ TEST_P(HoleProjection, RectangleLandsOnThePiece)
 INSTANTIATE_TEST_SUITE_P(
     Axes, HoleProjection,
     ::testing::Values(
-        ProjectionCase{"EdgeThickFitted", eHeight, eWidth, 0, 400, 600, 0, {360, 20, 30, 40}},
-        ProjectionCase{"EdgeThickTurned", eHeight, eWidth, 0, 600, 400, 0, {20, 10, 40, 30}},
+        ProjectionCase{"EdgeThickFitted", eHeight, eWidth, 0, 400, 600, 0, {10, 20, 30, 40}},
+        ProjectionCase{"EdgeThickTurned", eHeight, eWidth, 0, 600, 400, 0, {540, 10, 40, 30}},
         ProjectionCase{"EdgeThickGrainDepthFitted", eHeight, eDepth, 0, 600, 400, 0, {540, 10, 40, 30}},
         ProjectionCase{"EdgeThickGrainDepthTurned", eHeight, eDepth, 0, 400, 600, 0, {10, 20, 30, 40}},
-        ProjectionCase{"EdgeThickLowerFaceUp", eHeight, eWidth, 0, 400, 600, 1, {10, 20, 30, 40}},
-        ProjectionCase{"EdgeThickStockGrainWidth", eHeight, eDepth, 1, 600, 400, 0, {560, 20, 30, 40}},
-        ProjectionCase{"EdgeThickStockGrainWidthBoardWidth", eHeight, eWidth, 1, 400, 600, 0, {340, 10, 40, 30}},
-        ProjectionCase{"WidthThickStockGrainLength", eWidth, eHeight, 2, 400, 600, 1, {360, 20, 30, 40}},
+        ProjectionCase{"EdgeThickLowerFaceUp", eHeight, eWidth, 0, 400, 600, 1, {10, 540, 30, 40}},
+        ProjectionCase{"EdgeThickStockGrainWidth", eHeight, eDepth, 1, 600, 400, 0, {540, 10, 40, 30}},
+        ProjectionCase{"EdgeThickStockGrainWidthBoardWidth", eHeight, eWidth, 1, 400, 600, 0, {10, 20, 30, 40}},
+        ProjectionCase{"WidthThickStockGrainLength", eWidth, eHeight, 2, 400, 600, 1, {10, 20, 30, 40}},
         ProjectionCase{"WidthThickStockGrainLengthBoardDepth", eWidth, eDepth, 2, 600, 400, 1, {540, 10, 40, 30}},
-        ProjectionCase{"WidthThickUpperFaceUp", eWidth, eHeight, 2, 400, 600, 0, {10, 20, 30, 40}},
+        ProjectionCase{"WidthThickUpperFaceUp", eWidth, eHeight, 2, 400, 600, 0, {10, 540, 30, 40}},
         ProjectionCase{"FlatFitted", eDepth, eHeight, 0, 400, 600, 0, {20, 10, 40, 30}},
         ProjectionCase{"FlatTurned", eDepth, eHeight, 0, 600, 400, 0, {10, 340, 30, 40}},
-        ProjectionCase{"FlatGrainWidthFitted", eDepth, eWidth, 0, 600, 400, 0, {10, 20, 30, 40}},
+        ProjectionCase{"FlatGrainWidthFitted", eDepth, eWidth, 0, 600, 400, 0, {10, 340, 30, 40}},
         ProjectionCase{"FlatLowerFaceUp", eDepth, eHeight, 0, 400, 600, 1, {340, 10, 40, 30}},
-        ProjectionCase{"FlatStockGrainWidthBoardWidth", eDepth, eWidth, 1, 600, 400, 0, {20, 10, 40, 30}},
-        ProjectionCase{"FlatStockGrainWidthBoardHeight", eDepth, eHeight, 1, 400, 600, 0, {10, 20, 30, 40}},
+        ProjectionCase{"FlatStockGrainWidthBoardWidth", eDepth, eWidth, 1, 600, 400, 0, {10, 340, 30, 40}},
+        ProjectionCase{"FlatStockGrainWidthBoardHeight", eDepth, eHeight, 1, 400, 600, 0, {20, 10, 40, 30}},
         ProjectionCase{"FlatStockGrainLengthBoardHeight", eDepth, eHeight, 2, 400, 600, 0, {20, 10, 40, 30}},
-        ProjectionCase{"FlatStockGrainLengthBoardWidth", eDepth, eWidth, 2, 600, 400, 0, {10, 20, 30, 40}},
-        ProjectionCase{"MissingMaterialActsAsNoGrain", eHeight, eWidth, kNoMaterial, 600, 400, 0, {20, 10, 40, 30}},
+        ProjectionCase{"FlatStockGrainLengthBoardWidth", eDepth, eWidth, 2, 600, 400, 0, {10, 340, 30, 40}},
+        ProjectionCase{"MissingMaterialActsAsNoGrain", eHeight, eWidth, kNoMaterial, 600, 400, 0, {540, 10, 40, 30}},
         ProjectionCase{"NoThicknessAxis", eNoDimension, eWidth, 0, 400, 600, 0, {20, 10, 40, 30}}),
     [](const ::testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.label); });
 
@@ -113,9 +114,8 @@ class BandedHoleProjection : public ::testing::TestWithParam<BandedCase>
 
 // The 400 x 600 face (width across the grain, length along it) loses 2 and 3 across its width
 // and 1 along its length to bands, so the cut outline starts 2 across and 1 along and is 395
-// wide. The hole, 10 and 20 from the face's edges, is 8 and 19 from the cut edges; mirrored
-// across the cut width it lies 395 - 8 - 30 = 357 from the other edge. Turned a quarter, that
-// is 19 across and 395 - 357 - 30 = 8 up.
+// wide. The hole, 10 and 20 from the face's edges, is 8 and 19 from the cut edges. Turned the
+// other way round, its 40 along the length ends 19 short of the 599 cut length: at 540.
 TEST_P(BandedHoleProjection, HoleIsPlacedFromTheCutEdges)
 {
     const BandedCase& c = GetParam();
@@ -135,8 +135,8 @@ TEST_P(BandedHoleProjection, HoleIsPlacedFromTheCutEdges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandedHoleProjection,
-                         ::testing::Values(BandedCase{"Fitted", 395, 599, false, {357, 19, 30, 40}},
-                                           BandedCase{"Turned", 599, 395, true, {19, 8, 40, 30}}),
+                         ::testing::Values(BandedCase{"Fitted", 395, 599, false, {8, 19, 30, 40}},
+                                           BandedCase{"Turned", 599, 395, true, {540, 8, 40, 30}}),
                          [](const ::testing::TestParamInfo<BandedCase>& info) { return std::string(info.param.label); });
 
 TEST(HoleTurn, ASquarePieceTurnsItsHolesWhenTheEngineTurnedIt)
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, HoleVisibility,
                          ::testing::Values(DepthCase{0, 5, true}, DepthCase{1, 5, false}, DepthCase{1, 17.99, false},
                                            DepthCase{1, 18, true}, DepthCase{1, 25, true}));
 
-TEST(HoleShapes, RoundHoleIsMirroredAboutItsCentreThenSpansItsDiameter)
+TEST(HoleShapes, RoundHoleIsPlacedByItsCentreAndSpansItsDiameter)
 {
     PlacedBoard placed(eHeight, eWidth, 0, 400, 600);
     CHole* round = drill(*placed.board, 0, makeHole(eRoundHole, {100, 50, 0}, {0, 0, 10}, 8));
@@ -186,10 +186,10 @@ TEST(HoleShapes, RoundHoleIsMirroredAboutItsCentreThenSpansItsDiameter)
 
     COptimizedPiece::Hole projected;
     ASSERT_TRUE(placed.piece.makeHolePiece(*round, 0, projected));
-    EXPECT_EQ(projected.rect, QRectF(296, 46, 8, 8));
+    EXPECT_EQ(projected.rect, QRectF(96, 46, 8, 8));
     EXPECT_TRUE(projected.elliptic);
     ASSERT_TRUE(placed.piece.makeHolePiece(*oval, 0, projected));
-    EXPECT_EQ(projected.rect, QRectF(360, 20, 30, 40));
+    EXPECT_EQ(projected.rect, QRectF(10, 20, 30, 40));
     EXPECT_TRUE(projected.elliptic);
     ASSERT_TRUE(placed.piece.makeHolePiece(*odd, 0, projected));
     EXPECT_FALSE(projected.elliptic);
@@ -208,15 +208,15 @@ TEST(UpdateHoles, ListsTheHolesThatShowOnTheUpFaceInFaceOrder)
 
     piece.updateHoles();
     ASSERT_EQ(piece.holes.size(), 3u);
-    EXPECT_EQ(piece.holes[0].rect, QRectF(360, 20, 30, 40));
-    EXPECT_EQ(piece.holes[1].rect, QRectF(296, 46, 8, 8));
-    EXPECT_EQ(piece.holes[2].rect, QRectF(190, 50, 10, 10)) << "the through hole of the lower face";
+    EXPECT_EQ(piece.holes[0].rect, QRectF(10, 20, 30, 40));
+    EXPECT_EQ(piece.holes[1].rect, QRectF(96, 46, 8, 8));
+    EXPECT_EQ(piece.holes[2].rect, QRectF(200, 50, 10, 10)) << "the through hole of the lower face";
 
     piece.surfaceIndex = 1;
     piece.updateHoles();
     ASSERT_EQ(piece.holes.size(), 2u) << "blind holes of the upper face are hidden, nothing is listed twice";
-    EXPECT_EQ(piece.holes[0].rect, QRectF(100, 100, 20, 20));
-    EXPECT_EQ(piece.holes[1].rect, QRectF(200, 50, 10, 10));
+    EXPECT_EQ(piece.holes[0].rect, QRectF(100, 480, 20, 20));
+    EXPECT_EQ(piece.holes[1].rect, QRectF(200, 540, 10, 10));
 }
 
 } // namespace

@@ -7,11 +7,22 @@
 #include "Model/BoardPlaneAxes.h"
 #include "Model/CControlPoint.h"
 #include "Model/CEdge.h"
+#include "Model/eGrainDirection.h"
 #include "optimizer/COptimizedPiece.h"
+#include "optimizer/DXFExporter.h"
+#include "optimizer/OptimizationResults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
 #include <cmath>
 #include <vector>
 
@@ -48,83 +59,166 @@ void notch(CBoard& board)
         board.getEdgeByIndex(index)->setIndex(index);
 }
 
-struct OutlineCase
-{
-    const char* label;
-    eDimensionNames thickness;
-    eDimensionNames grain;
-    int materialGrain;
-    // The piece's rectangle as the engine places it (along the sheet's grain, where it has one),
-    // and the face up.
-    double w;
-    double h;
-    int upFace;
-};
+// One way the layout can give a board: the sheet's grain, the engine's turn, the board's
+// thickness axis, its grain along the outline's x or y, and the face up.
+using LayoutCase = std::tuple<int, bool, eDimensionNames, bool, int>;
 
-class OutlinePlacement : public ::testing::TestWithParam<OutlineCase>
+eDimensionNames grainFor(eDimensionNames thickness, bool alongOutlineX)
 {
-};
-
-TEST_P(OutlinePlacement, MapsTheOutlineAsItsHolesAndFillsThePiece)
-{
-    const OutlineCase& c = GetParam();
-    TestMaterials materials;
-    materials.add(kMaterialId, 1, c.materialGrain);
-    std::unique_ptr<CBoard> board = makeBoard("Side", c.thickness, c.grain, sizeFor(c.thickness), kMaterialId);
-    notch(*board);
-    ASSERT_TRUE(board->isShaped());
-    CHole* hole = drill(*board, c.upFace, makeHole(eRectangularHole, {10, 20, 0}, {30, 40, 5}));
-    COptimizedPiece piece(board.get(), nullptr, false);
-    piece.rect = QRectF(0, 0, c.w, c.h);
-    piece.lengthAcross = false;
-    piece.rotated = !(c.w == piece.width2D && c.h == piece.length2D);
-    piece.surfaceIndex = c.upFace;
-    piece.updateOutline();
-    COptimizedPiece::Hole drilled;
-    ASSERT_TRUE(piece.makeHolePiece(*hole, c.upFace, drilled));
-
-    const std::vector<geometry::Vec2> inPlane = board->cutOutline(0);
-    ASSERT_EQ(piece.outline.size(), 6u);
-    ASSERT_EQ(inPlane.size(), 6u);
-    double left = c.w, right = 0, bottom = c.h, top = 0;
-    for (const QPointF& p : piece.outline) {
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        bottom = std::min(bottom, p.y());
-        top = std::max(top, p.y());
+    switch (thickness) {
+    case eHeight: return alongOutlineX ? eWidth : eDepth;
+    case eWidth: return alongOutlineX ? eHeight : eDepth;
+    default: return alongOutlineX ? eWidth : eHeight;
     }
-    EXPECT_EQ((std::vector<double>{left, bottom, right, top}), (std::vector<double>{0, 0, c.w, c.h}))
-        << "the outline fills the piece's rectangle";
-    // A hole keeps its x along the outline's y: its centre in the plane.
-    const QPointF centre(20 + 40 / 2.0, 10 + 30 / 2.0);
-    for (std::size_t i = 0; i < inPlane.size(); ++i) {
-        const QPointF fromCentre = QPointF(inPlane[i].x, inPlane[i].y) - centre;
-        const QPointF onPiece = piece.outline[i] - drilled.rect.center();
-        EXPECT_NEAR(std::hypot(onPiece.x(), onPiece.y()), std::hypot(fromCentre.x(), fromCentre.y()), 1e-6)
-            << "corner " << i << " keeps its distance from the hole";
-    }
-    // Mirrored or not as the hole is: the outline's turn (its signed area) shows the face.
-    double area = 0;
-    for (std::size_t i = 0; i < piece.outline.size(); ++i) {
-        const QPointF& a = piece.outline[i];
-        const QPointF& b = piece.outline[(i + 1) % piece.outline.size()];
-        area += a.x() * b.y() - b.x() * a.y();
-    }
-    EXPECT_NEAR(std::fabs(area) / 2, 600.0 * 400 - 100 * 50, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Axes, OutlinePlacement,
-    ::testing::Values(OutlineCase{"EdgeThickFitted", eHeight, eWidth, 0, 400, 600, 0},
-                      OutlineCase{"EdgeThickTurned", eHeight, eWidth, 0, 600, 400, 0},
-                      OutlineCase{"EdgeThickLowerFaceUp", eHeight, eWidth, 0, 400, 600, 1},
-                      OutlineCase{"WidthThickStockGrainLength", eWidth, eHeight, 2, 400, 600, 1},
-                      OutlineCase{"WidthThickUpperFaceUp", eWidth, eHeight, 2, 400, 600, 0},
-                      OutlineCase{"WidthThickTurned", eWidth, eHeight, 0, 600, 400, 0},
-                      OutlineCase{"FlatFitted", eDepth, eHeight, 0, 400, 600, 0},
-                      OutlineCase{"FlatTurned", eDepth, eHeight, 0, 600, 400, 0},
-                      OutlineCase{"FlatLowerFaceUp", eDepth, eHeight, 0, 400, 600, 1}),
-    [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.label); });
+// The face as one looks at it, as the hole panel types a hole's place on it: B to the right
+// from its left edge, A up from its bottom edge, from the hole's first coordinate x0 and its
+// second x1 (the outline's y and x).
+QPointF faceView(eDimensionNames thickness, int face, const geometry::Vec3& size, double x0, double x1)
+{
+    switch (thickness) {
+    case eDepth: return face == 0 ? QPointF(x1, x0) : QPointF(size.y - x1, x0);
+    case eHeight: return face == 0 ? QPointF(x1, size.z - x0) : QPointF(x1, x0);
+    default: return face == 0 ? QPointF(size.z - x0, x1) : QPointF(x0, x1);
+    }
+}
+
+// The face's extent along B and along A.
+QSizeF faceExtent(eDimensionNames thickness, const geometry::Vec3& size)
+{
+    switch (thickness) {
+    case eDepth: return {size.y, size.x};
+    case eHeight: return {size.y, size.z};
+    default: return {size.z, size.x};
+    }
+}
+
+// A point of the face view turned that many quarters to the left on a piece at the origin.
+QPointF quarterTurns(const QPointF& p, const QSizeF& extent, int turns)
+{
+    switch (turns % 4) {
+    case 1: return {extent.height() - p.y(), p.x()};
+    case 2: return {extent.width() - p.x(), extent.height() - p.y()};
+    case 3: return {p.y(), extent.width() - p.x()};
+    default: return p;
+    }
+}
+
+bool near(const QPointF& a, const QPointF& b) { return std::fabs(a.x() - b.x()) < 0.01 && std::fabs(a.y() - b.y()) < 0.01; }
+
+bool samePoints(std::vector<QPointF> expected, std::vector<QPointF> found)
+{
+    for (const QPointF& p : expected) {
+        const auto at = std::find_if(found.begin(), found.end(), [&p](const QPointF& q) { return near(p, q); });
+        if (at == found.end())
+            return false;
+        found.erase(at);
+    }
+    return found.empty();
+}
+
+std::vector<QPointF> verticesOf(const QJsonObject& polyline)
+{
+    std::vector<QPointF> points;
+    for (const QJsonValue& v : polyline["vertices"].toArray())
+        points.emplace_back(v["x"].toDouble(), v["y"].toDouble());
+    return points;
+}
+
+std::string text(const std::vector<QPointF>& points)
+{
+    std::string out;
+    for (const QPointF& p : points)
+        out += "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") ";
+    return out;
+}
+
+// Every way the layout can lay a notched board with an off-centre hole: its DXF outline and
+// hole are the board's, as its up face shows them from above, turned as the piece lies on the
+// sheet and never mirrored. The expected places are read from the hole panel's face values
+// alone; lengths in millimetres.
+TEST(OutlinePlacement, EveryWayALayoutLaysABoardItsDxfShowsTheUpFaceAsTheBoardHasIt)
+{
+    constexpr double kPieceX = 30, kPieceY = 70;
+    // 40 across x1 (the outline's x) from 60, 30 across x0 from 120: clear of the notch.
+    const geometry::Vec3 holeAt{120, 60, 0}, holeSize{30, 40, 5};
+    TestMaterials materials;
+    materials.add(kMaterialId, 1, 0);
+    std::vector<LayoutCase> cases;
+    for (int stockGrain : {int(eGrainDirection::eNone), int(eGrainDirection::eLength), int(eGrainDirection::eWidth)})
+        for (bool turned : {false, true})
+            for (eDimensionNames thickness : {eHeight, eWidth, eDepth})
+                for (bool grainAlongX : {true, false})
+                    for (int face : {0, 1})
+                        cases.emplace_back(stockGrain, turned, thickness, grainAlongX, face);
+
+    std::vector<std::unique_ptr<CBoard>> boards;
+    OptimizationResults results;
+    for (const auto& [stockGrain, turned, thickness, grainAlongX, face] : cases) {
+        boards.push_back(makeBoard("Side", thickness, grainFor(thickness, grainAlongX), sizeFor(thickness), kMaterialId));
+        CBoard& board = *boards.back();
+        notch(board);
+        drill(board, face, makeHole(eRectangularHole, holeAt, holeSize));
+        // As the run lays it: the face length first across a sheet not grained along its length.
+        COptimizedPiece piece(&board, nullptr, turned);
+        piece.lengthAcross = stockGrain != eGrainDirection::eLength;
+        QSizeF sides = piece.lengthAcross ? QSizeF(piece.length2D, piece.width2D) : QSizeF(piece.width2D, piece.length2D);
+        if (turned)
+            sides.transpose();
+        piece.rect = QRectF(QPointF(kPieceX, kPieceY), sides);
+        piece.surfaceIndex = face;
+        piece.updateHoles();
+        piece.updateOutline();
+        results.sheetSizes.emplace_back(2800, 2070);
+        results.sheetPieces.push_back({piece});
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DXFExporter exporter;
+    ASSERT_TRUE(exporter.process(folder.filePath("cut.dxf"), results));
+    QStringList paths;
+    for (std::size_t k = 0; k < cases.size(); ++k)
+        paths << folder.filePath(QStringLiteral("cut_sheet%1.dxf").arg(k + 1));
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(PV_DXF_READER)} + paths);
+    ASSERT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0) << reader.readAllStandardError().toStdString();
+    const QJsonObject files = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const auto& [stockGrain, turned, thickness, grainAlongX, face] = cases[k];
+        SCOPED_TRACE(::testing::Message() << "sheet grain " << stockGrain << (turned ? ", turned" : "") << ", thick along "
+                                          << thickness << ", grain along the outline's " << (grainAlongX ? "x" : "y")
+                                          << ", face " << face << " up");
+        const geometry::Vec3 size = sizeFor(thickness);
+        const QSizeF extent = faceExtent(thickness, size);
+        const QRectF piece = results.sheetPieces[k][0].rect;
+        const QJsonArray entities = files[paths[int(k)]].toObject()["entities"].toArray();
+        ASSERT_EQ(entities.size(), 2);
+        const std::vector<QPointF> outline = verticesOf(entities[0].toObject());
+        const std::vector<QPointF> hole = verticesOf(entities[1].toObject());
+        for (const QPointF& p : hole)
+            EXPECT_TRUE(piece.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p)) << "the hole lies inside its piece";
+
+        bool placed = false;
+        for (int turns = 0; turns < 4 && !placed; ++turns) {
+            const QSizeF onSheet = turns % 2 ? extent.transposed() : extent;
+            if (!near(QPointF(onSheet.width(), onSheet.height()), QPointF(piece.width(), piece.height())))
+                continue;
+            auto onPiece = [&](double x0, double x1) {
+                return quarterTurns(faceView(thickness, face, size, x0, x1), extent, turns) + piece.topLeft();
+            };
+            std::vector<QPointF> expectedOutline;
+            for (const geometry::Vec2& corner : boards[k]->cutOutline(0))
+                expectedOutline.push_back(onPiece(corner.y, corner.x));
+            std::vector<QPointF> expectedHole;
+            for (const auto& [dx0, dx1] : {std::pair{0.0, 0.0}, {holeSize.x, 0.0}, {holeSize.x, holeSize.y}, {0.0, holeSize.y}})
+                expectedHole.push_back(onPiece(holeAt.x + dx0, holeAt.y + dx1));
+            placed = samePoints(expectedOutline, outline) && samePoints(expectedHole, hole);
+        }
+        EXPECT_TRUE(placed) << "outline " << text(outline) << "hole " << text(hole);
+    }
+}
 
 TEST(OutlinePlacement, ARectangularBoardHasNoOutlineOfItsOwnAndACurveIsSampled)
 {
