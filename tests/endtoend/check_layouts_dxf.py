@@ -211,21 +211,12 @@ def same_points(expected, points):
     return not free
 
 
-def mirrored(points, piece):
-    """The points mirrored across the piece's width, as the piece turned over shows them."""
-    x0, _, x1, _ = piece
-    return [(x0 + x1 - x, y) for x, y in points]
-
-
 def outline_fits(board, piece, corners, turns):
-    """A board cut as its rectangle is a piece of four corners; a shaped one is its cut outline.
-    A board without face holes may lie either face up: its outline turned over is the same cut."""
+    """A board cut as its rectangle is a piece of four corners; a shaped one is its cut outline,
+    face up as the model shows it."""
     if not board.shaped:
         return is_rectangle(corners)
-    shown = shown_outline(board, piece, turns)
-    if same_points(shown, corners):
-        return True
-    return not board.face_holes and same_points(mirrored(shown, piece), corners)
+    return same_points(shown_outline(board, piece, turns), corners)
 
 
 def same_boxes(expected, holes):
