@@ -22,10 +22,10 @@ public:
     // that laying it out never holds the window and nothing of it is changed. True when shown whole.
     static bool showNote(QTextEdit& editor, const QString& note, int shown);
     static bool showNote(QPlainTextEdit& editor, const QString& note, int shown);
+    // What is shown of a note longer than `shown` characters: its start and its length.
+    static QString partOf(const QString& note, int shown);
 
 private:
-    // What an editor shows of a note longer than it shows whole.
-    static QString partOf(const QString& note, int shown);
     TextLimit(QWidget& editor, QTextDocument& document, int characters);
     void noteChange(int position, int removed, int added);
     void trim();
