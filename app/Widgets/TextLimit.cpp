@@ -1,7 +1,9 @@
 #include "Widgets/TextLimit.h"
 
 #include "QuotedText.h"
+#include "Utils/EditLimits.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -44,6 +46,21 @@ bool TextLimit::showNote(QPlainTextEdit& editor, const QString& note, int shown)
     editor.setReadOnly(!whole);
     editor.setPlainText(whole ? note : partOf(note, shown));
     return whole;
+}
+
+bool TextLimit::showNote(QLineEdit& editor, const QString& note, int shown)
+{
+    const bool whole = note.size() <= shown;
+    const QString text = shownText(note, shown);
+    editor.setReadOnly(!whole);
+    editor.setMaxLength(std::max(EditLimits::kMaxNoteLength, int(text.size())));
+    editor.setText(text);
+    return whole;
+}
+
+QString TextLimit::shownText(const QString& note, int shown)
+{
+    return note.size() <= shown ? note : partOf(note, shown);
 }
 
 TextLimit::TextLimit(QWidget& editor, QTextDocument& document, int characters)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLineEdit;
 class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
@@ -22,6 +23,10 @@ public:
     // that laying it out never holds the window and nothing of it is changed. True when shown whole.
     static bool showNote(QTextEdit& editor, const QString& note, int shown);
     static bool showNote(QPlainTextEdit& editor, const QString& note, int shown);
+    // A line field holds what it shows whole, a note stored past its typing bound included.
+    static bool showNote(QLineEdit& editor, const QString& note, int shown);
+    // What a cell or a list shows of a note: the note, or its part past `shown` characters.
+    static QString shownText(const QString& note, int shown);
     // What is shown of a note longer than `shown` characters: its start and its length.
     static QString partOf(const QString& note, int shown);
 

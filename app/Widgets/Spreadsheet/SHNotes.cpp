@@ -18,7 +18,7 @@ void SHNotes::setNote(const QString& note)
     const bool whole = note.size() <= EditLimits::kMaxShownNoteLength;
     m_keptWhole = whole ? QString() : note;
     setEditable(whole);
-    setText(whole ? note : TextLimit::partOf(note, EditLimits::kMaxShownNoteLength));
+    setText(TextLimit::shownText(note, EditLimits::kMaxShownNoteLength));
 }
 
 QString SHNotes::note() const { return m_keptWhole.isEmpty() ? text() : m_keptWhole; }
