@@ -23,6 +23,13 @@ void TextLimit::apply(QPlainTextEdit& editor, int characters)
     connect(&editor, &QPlainTextEdit::textChanged, limit, &TextLimit::trim);
 }
 
+// A part shown may be one long word (pasted data): broken anywhere, it is laid out at once, where
+// a search for a word's end on every line would hold the window for seconds.
+QTextOption::WrapMode TextLimit::wrapFor(bool whole)
+{
+    return whole ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere;
+}
+
 QString TextLimit::partOf(const QString& note, int shown)
 {
     const int cut = note.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
@@ -36,6 +43,7 @@ bool TextLimit::showNote(QTextEdit& editor, const QString& note, int shown)
 {
     const bool whole = note.size() <= shown;
     editor.setReadOnly(!whole);
+    editor.setWordWrapMode(wrapFor(whole));
     editor.setPlainText(whole ? note : partOf(note, shown));
     return whole;
 }
@@ -44,6 +52,7 @@ bool TextLimit::showNote(QPlainTextEdit& editor, const QString& note, int shown)
 {
     const bool whole = note.size() <= shown;
     editor.setReadOnly(!whole);
+    editor.setWordWrapMode(wrapFor(whole));
     editor.setPlainText(whole ? note : partOf(note, shown));
     return whole;
 }

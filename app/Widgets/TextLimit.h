@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextOption>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,6 +32,7 @@ public:
     static QString partOf(const QString& note, int shown);
 
 private:
+    static QTextOption::WrapMode wrapFor(bool whole);
     TextLimit(QWidget& editor, QTextDocument& document, int characters);
     void noteChange(int position, int removed, int added);
     void trim();
