@@ -42,7 +42,8 @@ TEST_F(SheetsFixture, ANoteKeptFromAnOlderVersionIsShownInPartReadOnlyAndKeptWho
         const char* sheet;
         QAbstractItemView* view;
         ItemIdentifier row;
-    } shown[] = {{"tree", tree(), kProject}, {"tree", tree(), kBase}, {"tree", tree(), kSide}, {"table", table(), kSide}};
+    } shown[] = {
+        {"tree", tree(), kProject}, {"tree", tree(), kBase}, {"tree", tree(), kSide}, {"table", table(), kSide}};
     for (const auto& each : shown) {
         SCOPED_TRACE(std::string(each.sheet) + " row " + textOf(each.view, each.row, col::name).toStdString());
         const QString text = textOf(each.view, each.row, col::notes);

@@ -28,13 +28,17 @@ inline QString noteSql()
     return QStringLiteral("replace(hex(zeroblob(%1)), '0', 'N') || 'the end'").arg(kCharacters / 2);
 }
 
-inline std::string note() { return std::string(kCharacters, 'N') + "the end"; }
+inline std::string note()
+{
+    return std::string(kCharacters, 'N') + "the end";
+}
 
 // Sets `column` of `table`'s rows that `where` picks to the note; the rows it changed.
 inline int store(const QString& database, const QString& table, const QString& column, const QString& where)
 {
-    return sqlite(database, QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4; SELECT changes();")
-                                .arg(table, column, noteSql(), where))
+    return sqlite(
+               database,
+               QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4; SELECT changes();").arg(table, column, noteSql(), where))
         .toInt();
 }
 
