@@ -5,6 +5,8 @@
 #include "Library/StandardDataProviderFactory.h"
 
 #include "Model/IEntity.h"
+#include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 
 namespace {
 
@@ -209,7 +211,7 @@ QVariant LibraryTableModel::data(const QModelIndex& index, int role) const
     case HeightColumn: return lengthText(item.height);
     case WidthColumn: return lengthText(item.width);
     case DepthColumn: return lengthText(item.depth);
-    case NotesColumn: return item.notes;
+    case NotesColumn: return TextLimit::shownText(item.notes, EditLimits::kMaxShownNoteLength);
     default: return QVariant();
     }
 }

@@ -13,9 +13,11 @@
 #include "Onboarding/Validator.h"
 #include "Persistence/CustomerProjectRecords.h"
 #include "Shell/Config.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/PVTableWidget.h"
 #include "Widgets/PVTableWidgetUtility.h"
+#include "Widgets/TextLimit.h"
 #include "QuotedText.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -260,7 +262,10 @@ void CCustomerInfoDialog::addProjectRow(int row, const IProject& project)
     setTextItemReadonly(table, row, HeightColumn, sizeText(project, size.x), id);
     setTextItemReadonly(table, row, WidthColumn, sizeText(project, size.y), id);
     setTextItemReadonly(table, row, DepthColumn, sizeText(project, size.z), id);
-    setTextItemReadonly(table, row, NotesColumn, project.getProjectNotes(), id);
+    setTextItemReadonly(table, row, NotesColumn,
+                        TextLimit::shownText(QString::fromStdString(project.getProjectNotes()),
+                                             EditLimits::kMaxShownNoteLength),
+                        id);
     setDateItem(table, row, StartDateColumn, project.getStartDate(), id);
     setDateItem(table, row, DeliveryDateColumn, project.getDeliveryDate(), id);
     setDateItem(table, row, DueDateColumn, project.getDueDate(), id);

@@ -4,7 +4,9 @@
 
 #include "Model/IWall.h"
 #include "Onboarding/CInsertWallsDialogDelegate.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/QTableWidgetUtility.h"
+#include "Widgets/TextLimit.h"
 #include "Widgets/WallTableEditWidget.h"
 
 #include <QGraphicsLineItem>
@@ -130,12 +132,15 @@ void CInsertWallsDialog::addRow(const WallItem& values)
     const int row = table->rowCount();
     table->insertRow(row);
     const QString texts[] = {values.name, pointText(values.startWidth, values.startDepth),
-                             pointText(values.endWidth, values.endDepth), values.notes};
+                             pointText(values.endWidth, values.endDepth),
+                             TextLimit::shownText(values.notes, EditLimits::kMaxShownNoteLength)};
     for (int column = NameColumn; column <= NotesColumn; ++column) {
         auto* item = new QTableWidgetItem(texts[column]);
         item->setData(Qt::UserRole, m_nextId);
         if (column == StartPointColumn || column == EndPointColumn)
             item->setTextAlignment(Qt::AlignCenter);
+        if (column == NotesColumn && texts[column] != values.notes)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         table->setItem(row, column, item);
     }
     auto* wall = new WallItem(values);

@@ -399,7 +399,7 @@ ICommand* SpreadsheetForm::applyProject(SHItem* row, bool nameOnly)
     auto* command = new CUpdateProjectInfoCommand(project);
     command->name = row->getName();
     if (!nameOnly) {
-        command->notes = utf8(row->notesCell()->text());
+        command->notes = utf8(row->notesCell()->note());
         command->projectDimension = {row->getValue(SHCell::eHeightCell), row->getValue(SHCell::eWidthCell),
                                      row->getValue(SHCell::eDepthCell)};
     }
@@ -421,7 +421,7 @@ static bool setContainerValues(Command& command, SHItem& row, const Item& item, 
         command.coordinates = box->first;
         command.dimensions = box->second;
     }
-    command.notes = row.notesCell()->text().toStdString();
+    command.notes = row.notesCell()->note().toStdString();
     command.originShown = row.isOriginShown();
     return true;
 }
@@ -492,7 +492,7 @@ ICommand* SpreadsheetForm::applyBoard(SHItem* row, bool nameOnly)
         command->coordinates = box->first;
         command->dimensions = box->second;
     }
-    command->notes = utf8(row->notesCell()->text());
+    command->notes = utf8(row->notesCell()->note());
     command->hidden = row->isHidden();
     const SHShowColor* colour = row->colorCell();
     command->color = colour->checkState() == Qt::Checked ? colour->color() : SHShowColor::noColor();

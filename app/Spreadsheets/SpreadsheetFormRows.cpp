@@ -179,7 +179,7 @@ void SpreadsheetForm::updateItem(SHItem* row, const RowValues& values)
         row->toggleColor(false);
     else
         row->setColor(values.color);
-    row->notesCell()->setText(values.notes);
+    row->notesCell()->setNote(values.notes);
     row->grainDirectionCell()->setText(values.grain);
     row->orientationCell()->setText(values.thickness);
     const geometry::Vec3& size = values.size;

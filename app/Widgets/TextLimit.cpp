@@ -1,7 +1,9 @@
 #include "Widgets/TextLimit.h"
 
 #include "QuotedText.h"
+#include "Utils/EditLimits.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,6 +23,13 @@ void TextLimit::apply(QPlainTextEdit& editor, int characters)
     connect(&editor, &QPlainTextEdit::textChanged, limit, &TextLimit::trim);
 }
 
+// A part shown may be one long word (pasted data): broken anywhere, it is laid out at once, where
+// a search for a word's end on every line would hold the window for seconds.
+QTextOption::WrapMode TextLimit::wrapFor(bool whole)
+{
+    return whole ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere;
+}
+
 QString TextLimit::partOf(const QString& note, int shown)
 {
     const int cut = note.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
@@ -34,6 +43,7 @@ bool TextLimit::showNote(QTextEdit& editor, const QString& note, int shown)
 {
     const bool whole = note.size() <= shown;
     editor.setReadOnly(!whole);
+    editor.setWordWrapMode(wrapFor(whole));
     editor.setPlainText(whole ? note : partOf(note, shown));
     return whole;
 }
@@ -42,8 +52,24 @@ bool TextLimit::showNote(QPlainTextEdit& editor, const QString& note, int shown)
 {
     const bool whole = note.size() <= shown;
     editor.setReadOnly(!whole);
+    editor.setWordWrapMode(wrapFor(whole));
     editor.setPlainText(whole ? note : partOf(note, shown));
     return whole;
+}
+
+bool TextLimit::showNote(QLineEdit& editor, const QString& note, int shown)
+{
+    const bool whole = note.size() <= shown;
+    const QString text = shownText(note, shown);
+    editor.setReadOnly(!whole);
+    editor.setMaxLength(std::max(EditLimits::kMaxNoteLength, int(text.size())));
+    editor.setText(text);
+    return whole;
+}
+
+QString TextLimit::shownText(const QString& note, int shown)
+{
+    return note.size() <= shown ? note : partOf(note, shown);
 }
 
 TextLimit::TextLimit(QWidget& editor, QTextDocument& document, int characters)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QTextOption>
 
+class QLineEdit;
 class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
@@ -22,10 +24,15 @@ public:
     // that laying it out never holds the window and nothing of it is changed. True when shown whole.
     static bool showNote(QTextEdit& editor, const QString& note, int shown);
     static bool showNote(QPlainTextEdit& editor, const QString& note, int shown);
+    // A line field holds what it shows whole, a note stored past its typing bound included.
+    static bool showNote(QLineEdit& editor, const QString& note, int shown);
+    // What a cell or a list shows of a note: the note, or its part past `shown` characters.
+    static QString shownText(const QString& note, int shown);
+    // What is shown of a note longer than `shown` characters: its start and its length.
+    static QString partOf(const QString& note, int shown);
 
 private:
-    // What an editor shows of a note longer than it shows whole.
-    static QString partOf(const QString& note, int shown);
+    static QTextOption::WrapMode wrapFor(bool whole);
     TextLimit(QWidget& editor, QTextDocument& document, int characters);
     void noteChange(int position, int removed, int added);
     void trim();

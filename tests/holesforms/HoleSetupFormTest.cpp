@@ -3,12 +3,14 @@
 // mode, the names of the face and its neighbours, the flip boxes and the units.
 
 #include "HoleFormsFixture.h"
+#include "KeptNote.h"
 #include "TableBounds.h"
 #include "SpinBoxTyping.h"
 
 #include "ui/holes/HoleContourDialog.h"
 #include "ui/holes/HoleSetupDialog.h"
 #include "ui/holes/HoleSetupForm.h"
+#include "Utils/EditLimits.h"
 
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/NumberSpinBox.h"
@@ -408,5 +410,37 @@ TEST_F(HoleSetup, TheTextTypedIsTakenOrRefusedBeforeTheProjectIsWritten)
         } else {
             EXPECT_TRUE(reason.contains(row.keys)) << reason.toStdString();
         }
+    }
+}
+
+// The dialog's notes field is a line: a note longer than a line field's default holds, or one
+// an older version let in past the shown bound, is saved whole with the hole.
+TEST_F(HoleSetup, AKeptNoteIsShownWithinBoundsAndSavedWhole)
+{
+    const struct
+    {
+        const char* name;
+        double a;
+        std::string note;
+    } holes[] = {{"Within", 40, std::string(40000, 'W')}, {"Past", 200, kept_note::note()}};
+    for (const auto& each : holes)
+        addHole(*surface(0), eRectangularHole, {each.a, 50, 0}, {10, 20, 6}, each.name)->setNotes(each.note);
+    for (const auto& each : holes) {
+        SCOPED_TRACE(each.name);
+        const auto named = [&each](const CHole* hole) { return hole->getHoleName() == each.name; };
+        std::vector<CHole*> all = holesOf(*surface(0));
+        makeFor(**std::find_if(all.begin(), all.end(), named), false);
+        const auto* notes = child<QLineEdit>("notesLineEdit");
+        const bool whole = each.note.size() <= std::size_t(EditLimits::kMaxShownNoteLength);
+        EXPECT_EQ(notes->isReadOnly(), !whole);
+        EXPECT_LT(notes->text().size(), EditLimits::kMaxShownNoteLength + 200);
+        EXPECT_EQ(notes->text().startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"), !whole);
+        type("spinLeft", "60");
+        clickOk();
+        all = holesOf(*surface(0));
+        const CHole* saved = *std::find_if(all.begin(), all.end(), named);
+        EXPECT_EQ(saved->getCoordinates().y, 60);
+        EXPECT_TRUE(saved->getNotes() == each.note) << "the note was changed by the save";
+        form.reset();
     }
 }

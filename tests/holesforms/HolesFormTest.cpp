@@ -2,18 +2,21 @@
 // single undo steps and its refusals.
 
 #include "HoleFormsFixture.h"
+#include "KeptNote.h"
 #include "LengthEntries.h"
 #include "SpinBoxTyping.h"
 #include "TableBounds.h"
 
 #include "ui/holes/HoleTemplateData.h"
 #include "ui/holes/HolesForm.h"
+#include "Utils/EditLimits.h"
 
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/HolePreview/HolePreview.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QLabel>
@@ -436,4 +439,35 @@ TEST_F(HolesPanel, EachFieldTakesTheTablesRange)
         expectTableBounds(*form, size, EditLimits::kHoleSize);
     for (const char* position : {"coordinateASpinBox", "coordinateBSpinBox"})
         expectTableBounds(*form, position, EditLimits::kLength);
+}
+
+// A hole note an older version let in: past the shown bound the field shows its start, read-only,
+// and a save of another field keeps the note whole; within it the field holds it whole.
+TEST_F(HolesPanel, AKeptNoteIsShownWithinBoundsAndSavedWhole)
+{
+    const struct
+    {
+        const char* name;
+        double a;
+        std::string note;
+    } holes[] = {{"Within", 20, std::string(40000, 'W')}, {"Past", 200, kept_note::note()}};
+    for (const auto& each : holes)
+        addHole(*surface(0), eRectangularHole, {each.a, 30, 0}, {10, 40, 8}, each.name)->setNotes(each.note);
+    for (const auto& each : holes) {
+        SCOPED_TRACE(each.name);
+        const auto named = [&each](const CHole* hole) { return hole->getHoleName() == each.name; };
+        std::vector<CHole*> all = holesOf(*surface(0));
+        start(*std::find_if(all.begin(), all.end(), named));
+        const auto* notes = child<QPlainTextEdit>("notesTextEdit");
+        const bool whole = each.note.size() <= std::size_t(EditLimits::kMaxShownNoteLength);
+        EXPECT_EQ(notes->isReadOnly(), !whole);
+        EXPECT_LT(notes->toPlainText().size(), EditLimits::kMaxShownNoteLength + 200);
+        EXPECT_EQ(notes->toPlainText().startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"), !whole);
+        type("coordinateBSpinBox", "100");
+        click("saveButton");
+        all = holesOf(*surface(0));
+        const CHole* saved = *std::find_if(all.begin(), all.end(), named);
+        EXPECT_EQ(saved->getCoordinates().y, 100);
+        EXPECT_TRUE(saved->getNotes() == each.note) << "the note was changed by the save";
+    }
 }

@@ -1,4 +1,6 @@
 #include "LibraryFixture.h"
+#include "KeptNote.h"
+#include "Utils/EditLimits.h"
 
 #include "Library/LibraryTableModel.h"
 
@@ -146,3 +148,16 @@ TEST_F(TableModel, ARefusedDeletionKeepsTheRow)
 }
 
 } // namespace
+
+// A note an older version let in, as the file holds it: the row shows its start.
+TEST_F(TableModel, AKeptNoteIsShownInPart)
+{
+    storeAssembly("Tall");
+    ASSERT_EQ(kept_note::store(databasePath(), "assembly", "assembly_assembly_notes", "assembly_assembly_name = 'Tall'"),
+              1);
+    LibraryTableModel model(LibraryTableModel::Assembly);
+    ASSERT_EQ(model.rowCount(), 1);
+    const QString shown = model.data(model.index(0, LibraryTableModel::NotesColumn)).toString();
+    EXPECT_LT(shown.size(), EditLimits::kMaxShownNoteLength + 200);
+    EXPECT_TRUE(shown.startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"));
+}

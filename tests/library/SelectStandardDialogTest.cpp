@@ -1,4 +1,6 @@
 #include "LibraryFixture.h"
+#include "KeptNote.h"
+#include "Utils/EditLimits.h"
 
 #include "Library/StandardDataProviderFactory.h"
 #include "ui/library/CSelectStandardDialog.h"
@@ -180,3 +182,17 @@ TEST_F(SelectStandard, DeletingTheLastRowDisablesTheButtonsAndARefusedDeletionKe
 }
 
 } // namespace
+
+// A note an older version let in, as the file holds it: the list shows its start.
+TEST_F(SelectStandard, AKeptNoteIsListedInPart)
+{
+    storeAssembly("Base Cabinet", {700, 600, 500});
+    ASSERT_EQ(kept_note::store(databasePath(), "assembly", "assembly_assembly_notes",
+                               "assembly_assembly_name = 'Base Cabinet'"),
+              1);
+    open(StandardDataProviderFactory::kAssemblies);
+    ASSERT_EQ(rows(), QStringList({"Base Cabinet"}));
+    const QString shown = dialog->table()->item(0, 7)->text();
+    EXPECT_LT(shown.size(), EditLimits::kMaxShownNoteLength + 200);
+    EXPECT_TRUE(shown.startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"));
+}

@@ -103,6 +103,9 @@ public:
         return done;
     }
 
+    // The file, for the sqlite3 tool.
+    QString path() const { return m_path; }
+
     int count(const QString& table)
     {
         m_database->connect();

@@ -1,5 +1,7 @@
 // The customer and project management dialog over a real database, driven by clicks.
 
+#include "KeptNote.h"
+#include "Utils/EditLimits.h"
 #include "ProjectDialogsFixture.h"
 
 #include "CDatabaseBackuper.h"
@@ -300,4 +302,18 @@ TEST_F(Management, AProjectFileTheImportRefusesSaysWhy)
     EXPECT_TRUE(told.contains("(1000 characters)")) << told.toStdString();
     EXPECT_EQ(projectNames(*dialog), QStringList{"Kitchen"});
 }
+}
+
+// A note an older version let in, as the file holds it: the projects list shows its start.
+TEST_F(Management, AKeptNoteIsListedInPart)
+{
+    application.addProject("Kitchen", smith);
+    ASSERT_EQ(kept_note::store(application.path(), "project", "project_project_notes",
+                               "project_project_name = 'Kitchen'"),
+              1);
+    const auto dialog = shown();
+    const QStringList notes = columnTexts(*child<PVTableWidget>(*dialog, "projectsTable")->model(), 5);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_LT(notes[0].size(), EditLimits::kMaxShownNoteLength + 200);
+    EXPECT_TRUE(notes[0].startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"));
 }

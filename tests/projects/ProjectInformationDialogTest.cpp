@@ -2,11 +2,13 @@
 #include "FieldEntries.h"
 #include "LengthEntries.h"
 #include "SpinBoxTyping.h"
+#include "KeptNote.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Model/DALUtils.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Onboarding/onboarding/CustomerInformationDialog.h"
 #include "Onboarding/onboarding/ProjectInformationDialog.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QLabel>
 #include <QTest>
@@ -547,4 +550,31 @@ TEST_F(ProjectDialog, OpensWithItsReasonLineAsHighAsItsText)
     measure.setFont(line->font());
     EXPECT_EQ(line->height(), measure.heightForWidth(line->width()));
     EXPECT_EQ(line->minimumHeight(), line->height());
+}
+
+// A note an older version let in, as the file holds it: both modes show its start, read-only,
+// and a save of the other fields keeps it whole in the file.
+TEST_F(ProjectDialog, AKeptNoteIsShownInPartReadOnlyAndSavedWhole)
+{
+    const QString file = application.path();
+    const QString where = QStringLiteral("project_project_name = 'Kitchen'");
+    ASSERT_EQ(kept_note::store(file, "project", "project_project_notes", where), 1);
+    for (const auto mode : {ProjectInformationDialog::ShowMode, ProjectInformationDialog::EditMode}) {
+        SCOPED_TRACE(mode);
+        const auto stored = application.storedProject(kitchen);
+        ASSERT_TRUE(stored->getProjectNotes() == kept_note::note());
+        ProjectInformationDialog dialog(mode, stored.get());
+        dialog.show();
+        const auto* notes = child<QPlainTextEdit>(dialog, "notesEdit");
+        EXPECT_TRUE(notes->isReadOnly());
+        EXPECT_LT(notes->toPlainText().size(), EditLimits::kMaxShownNoteLength + 200);
+        EXPECT_TRUE(notes->toPlainText().startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"));
+        if (mode != ProjectInformationDialog::EditMode)
+            continue;
+        typeInto(*box(dialog, "projectDepthSpinBox"), "650");
+        QTest::mouseClick(child(dialog, "saveButton"), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(application.storedProject(kitchen)->getProjectDimension().z, 650.0);
+    }
+    EXPECT_TRUE(kept_note::heldWhole(file, "project", "project_project_notes", where));
 }

@@ -2,6 +2,8 @@
 // on the floor plan, a wall added and typed through the point editor, point cells that do not
 // read, deleting selected rows, the plan's corners, the editors' limits and the getters' ends.
 
+#include "KeptNote.h"
+#include "Utils/EditLimits.h"
 #include "Model/CWall.h"
 #include "Onboarding/CInsertWallsDialog.h"
 #include "Widgets/WallTableEditWidget.h"
@@ -233,4 +235,21 @@ TEST(WallsDialogRoom, OfZeroWidthOrDepthDrawsAsIfOne)
     auto saved = wall("Point", 1, 1, 0, 0, "");
     dialog.setSavedWalls({saved.get()});
     EXPECT_EQ(dialog.getWalls().at(0)->line->line(), QLineF(200, 10, 10, 200));
+}
+
+// A wall note an older version let in: its cell shows the start and takes no edit, and an edit
+// of the wall's name keeps the note whole.
+TEST_F(WallsDialog, AKeptNoteIsShownInPartAndKeptWhole)
+{
+    const auto kept = wall("South", 0, 0, 400, 0, kept_note::note().c_str());
+    dialog.setSavedWalls({kept.get()});
+    const int row = table()->rowCount() - 1;
+    const QTableWidgetItem* notes = table()->item(row, 3);
+    EXPECT_LT(notes->text().size(), EditLimits::kMaxShownNoteLength + 200);
+    EXPECT_TRUE(notes->text().startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"));
+    EXPECT_FALSE(notes->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table()->item(0, 3)->flags() & Qt::ItemIsEditable) << "a short note stays editable";
+    typeCellText(row, 0, "South wall");
+    EXPECT_EQ(dialog.getNotes(row).size(), int(kept_note::note().size()));
+    EXPECT_TRUE(dialog.getNotes(row).toStdString() == kept_note::note());
 }

@@ -3,6 +3,8 @@
 // edit round trip and the warning on close.
 
 #include "DetailsFixture.h"
+#include "KeptNote.h"
+#include "Utils/EditLimits.h"
 
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
@@ -409,3 +411,17 @@ TEST_F(HoleSheet, ClosingWithAnIllegalHoleWarnsOnceAndStaysClosed)
 }
 
 } // namespace
+
+// A hole note an older version let in, as the file holds it: the sheet shows its start.
+TEST_F(HoleSheet, AKeptNoteIsShownInPart)
+{
+    openHoles(false);
+    ASSERT_EQ(kept_note::store(database.path(), "hole", "hole_notes", "hole_hole_name = 'Cup'"), 1);
+    reopen();
+    enter(eBoardInAssemblyLevel, drilledId());
+    show();
+    const int cup = rowNamed("Cup");
+    ASSERT_GE(cup, 0);
+    EXPECT_LT(text(cup, kNotes).size(), EditLimits::kMaxShownNoteLength + 200);
+    EXPECT_TRUE(text(cup, kNotes).startsWith(QString(EditLimits::kMaxShownNoteLength, 'N') + "…"));
+}

@@ -215,7 +215,9 @@ protected:
         const QModelIndex index = cellOf(view, identifier, column);
         ASSERT_TRUE(index.isValid());
         view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
+        // A cell wider than the view (a long note) is clicked where it shows.
+        const QRect shown = view->visualRect(index).intersected(view->viewport()->rect());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, shown.center());
         QCoreApplication::processEvents();
     }
 

@@ -173,8 +173,8 @@ void ProjectInformationDialog::setupProjectInformationShowingUI()
     for (FractionSpinBox* box : {m_ui->projectHeightSpinBox, m_ui->projectWidthSpinBox, m_ui->projectDepthSpinBox})
         box->setReadOnly(true);
     m_ui->customerEdit->setReadOnly(true);
-    m_ui->notesEdit->setReadOnly(true);
     fillProjectData();
+    m_ui->notesEdit->setReadOnly(true);
 }
 
 void ProjectInformationDialog::setupProjectInformationEditingUI()
@@ -195,7 +195,9 @@ void ProjectInformationDialog::fillProjectData()
     if (!m_project)
         return;
     m_ui->projectNameEdit->setText(QString::fromStdString(m_project->getName()));
-    m_ui->notesEdit->setPlainText(QString::fromStdString(m_project->getProjectNotes()));
+    const QString notes = QString::fromStdString(m_project->getProjectNotes());
+    m_notesShownInPart =
+        TextLimit::showNote(*m_ui->notesEdit, notes, EditLimits::kMaxShownNoteLength) ? QString() : notes;
     if (m_project->getUnits() == eUnits::eImperial)
         m_ui->unitSystemSwitcher->activateLeft(true);
     else
@@ -247,7 +249,7 @@ ICustomerInfo* ProjectInformationDialog::getProjectCustomerInfo() const
 
 QString ProjectInformationDialog::getProjectNotes() const
 {
-    return m_ui->notesEdit->toPlainText();
+    return m_notesShownInPart.isEmpty() ? m_ui->notesEdit->toPlainText() : m_notesShownInPart;
 }
 
 double ProjectInformationDialog::getProjectWidth() const

@@ -88,6 +88,7 @@ private:
     const IProject* m_project;
     int m_createdProjectId = -1;
     std::unique_ptr<Ui::ProjectInformationWidget> m_ui;
+    QString m_notesShownInPart; // the whole note while the field shows it in part
     std::unique_ptr<Ui::CancelCreateButtonsWidget> m_createButtons;
     std::unique_ptr<Ui::CancelSaveButtonsWidget> m_saveButtons;
     EntryGuard* m_entries = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/holes/HoleContourDialog.h"
 #include "ui/holes/HoleNameRule.h"
 #include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 #include "Utils/RequiredHost.h"
 
 #include "Tools/HoleUtils.h"
@@ -297,6 +298,7 @@ void HoleSetupForm::buildWidgets()
     notesRow->addWidget(m_notesLabel, 0, 0);
     m_notes = new QLineEdit(this);
     m_notes->setObjectName(QStringLiteral("notesLineEdit"));
+    m_notes->setMaxLength(EditLimits::kMaxNoteLength);
     notesRow->addWidget(m_notes, 0, 1);
     m_contouringButton = new QPushButton(tr("Contour edge"), this);
     m_contouringButton->setObjectName(QStringLiteral("btnContouring"));
@@ -409,7 +411,8 @@ void HoleSetupForm::setControlsValues()
     const QSignalBlocker blockers[] = {QSignalBlocker(m_height), QSignalBlocker(m_width), QSignalBlocker(m_depth),
                                        QSignalBlocker(m_pointA), QSignalBlocker(m_pointB)};
     m_name->setText(QString::fromStdString(hole->getHoleName()));
-    m_notes->setText(QString::fromStdString(hole->getNotes()));
+    const QString notes = QString::fromStdString(hole->getNotes());
+    m_notesShownInPart = TextLimit::showNote(*m_notes, notes, EditLimits::kMaxShownNoteLength) ? QString() : notes;
     double a = 0, b = 0, w = 0, h = 0, d = 0;
     HoleUtils::findHoleDialogParameters(m_face, *hole, a, b, w, h, d, false);
     m_pointA->setValue(a);
@@ -697,7 +700,7 @@ std::unique_ptr<CHole> HoleSetupForm::createUpdatedHole(const geometry::Vec3& co
         hole->setParent(edited->getParent());
         hole->setModelId(edited->modelId());
     }
-    hole->setNotes(m_notes->text().toStdString());
+    hole->setNotes((m_notesShownInPart.isEmpty() ? m_notes->text() : m_notesShownInPart).toStdString());
     return hole;
 }
 

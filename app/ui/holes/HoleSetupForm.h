@@ -149,6 +149,7 @@ private:
     FractionSpinBox* m_pointB = nullptr;
     Widgets::HolePreview* m_preview = nullptr;
     QLineEdit* m_notes = nullptr;
+    QString m_notesShownInPart; // the whole note while the field shows it in part
     QPushButton* m_contouringButton = nullptr;
     QLineEdit* m_contouringText = nullptr;
     QLabel* m_message = nullptr;

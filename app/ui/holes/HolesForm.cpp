@@ -395,7 +395,8 @@ void HolesForm::setHole(const CHole* hole)
     }
     setValue(m_depth, d);
     m_name->setText(QString::fromStdString(hole->getHoleName()));
-    m_notes->setPlainText(QString::fromStdString(hole->getNotes()));
+    const QString notes = QString::fromStdString(hole->getNotes());
+    m_notesShownInPart = TextLimit::showNote(*m_notes, notes, EditLimits::kMaxShownNoteLength) ? QString() : notes;
     setValue(m_pointA, a);
     setValue(m_pointB, b);
     endManualUpdate();
@@ -747,7 +748,7 @@ std::unique_ptr<CHole> HolesForm::createHoleTemplate(const geometry::Vec3& coord
     hole->setDepthVal(depth);
     hole->setDiameter(getCurrentHoleType() == eRoundHole ? m_diameter->value() : m_width->value());
     hole->setHoleName(m_name->text().toStdString());
-    hole->setNotes(m_notes->toPlainText().toStdString());
+    hole->setNotes((m_notesShownInPart.isEmpty() ? m_notes->toPlainText() : m_notesShownInPart).toStdString());
     hole->setContouringId(0);
     hole->setUnits(model()->getCurrentUnits());
     hole->setHoleType(getCurrentHoleType());

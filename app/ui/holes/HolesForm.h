@@ -151,6 +151,7 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_addContour = nullptr;
     QPlainTextEdit* m_notes = nullptr;
+    QString m_notesShownInPart; // the whole note while the field shows it in part
     QPushButton* m_save = nullptr;
     EntryGuard* m_entries = nullptr;
     UserEditWatch* m_userEdits = nullptr;

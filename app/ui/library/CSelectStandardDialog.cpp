@@ -1,5 +1,8 @@
 #include "ui/library/CSelectStandardDialog.h"
 
+#include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
+
 #include "ui/library/LibraryRename.h"
 #include "ui/library/StandardsTableWidget.h"
 
@@ -144,7 +147,8 @@ void CSelectStandardDialog::fillRow(int row)
                                          LibraryTableModel::lengthText(size.x),
                                          LibraryTableModel::lengthText(size.y),
                                          LibraryTableModel::lengthText(size.z),
-                                         m_provider->getNotes(entity)};
+                                         TextLimit::shownText(m_provider->getNotes(entity),
+                                                              EditLimits::kMaxShownNoteLength)};
     for (int column = 0; column < kColumnCount; ++column)
         QTableWidgetUtility::setTextItemReadonly(m_table, row, column, texts[column], modelId, 0.0);
     m_table->item(row, 0)->setFlags(m_table->item(row, 0)->flags() | Qt::ItemIsDragEnabled);

@@ -1,5 +1,8 @@
 #include "ui/library/StandardsWidget.h"
 
+#include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
+
 #include "ui/library/LibraryRename.h"
 #include "ui/library/StandardsTableWidget.h"
 #include "ui/materials/IconTableItemDelegate.h"
@@ -275,7 +278,8 @@ void StandardsWidget::addObject(int shown, int kind, int number)
     for (int n = 0; n < 6; ++n)
         QTableWidgetUtility::setTextItemReadonly(m_list, shown, n + 1, lengthText(lengths[n], m_imperial), modelId,
                                                  lengths[n]);
-    QTableWidgetUtility::setTextItemReadonly(m_list, shown, 7, provider.getNotes(entity), modelId, 0);
+    QTableWidgetUtility::setTextItemReadonly(
+        m_list, shown, 7, TextLimit::shownText(provider.getNotes(entity), EditLimits::kMaxShownNoteLength), modelId, 0);
 
     const int columns = m_icons->columnCount();
     if (shown % columns == 0) {

@@ -4,7 +4,9 @@
 #include "ui/holes/HoleSheet/HSItem.h"
 
 #include "Tools/HoleUtils.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/TextLimit.h"
 
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
@@ -131,7 +133,7 @@ void HSModel::writeRow(HSItem& row, const CHole& hole)
         texts[kDepth] = length(d);
     }
     texts[kFace] = faceName(hole, face);
-    texts[kNotes] = QString::fromStdString(hole.getNotes());
+    texts[kNotes] = TextLimit::shownText(QString::fromStdString(hole.getNotes()), EditLimits::kMaxShownNoteLength);
     row.setText(texts[kName]);
     for (int column = 1; column <= HSItem::kCellCount; ++column)
         row.cells()[static_cast<std::size_t>(column - 1)]->setText(texts[static_cast<std::size_t>(column)]);
