@@ -17,7 +17,9 @@
 #include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -45,10 +47,14 @@ void sideBySide(std::size_t count, Work work)
         for (std::size_t index = next++; index < count; index = next++)
             work(index);
     };
-    const std::size_t helpers = std::min<std::size_t>(count, std::max(1, QThread::idealThreadCount())) - 1;
+    const std::size_t helpers = count > 1 ? std::min<std::size_t>(count, std::max(1, QThread::idealThreadCount())) - 1 : 0;
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; count > 1 && i < helpers; ++i)
-        threads.emplace_back(take);
+    // A thread the system cannot start leaves its share to the others.
+    try {
+        for (std::size_t i = 0; i < helpers; ++i)
+            threads.emplace_back(take);
+    } catch (const std::system_error&) {
+    }
     take();
     for (std::thread& thread : threads)
         thread.join();
