@@ -324,6 +324,17 @@ int storedVersion(const QSqlDatabase& database)
 
 QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
 {
+    // Texts and pictures first: a value of megabytes is refused before any rule reads it. The rows
+    // of an older version are held to the rules once upgraded, as the start upgrades a file before
+    // it checks its rows.
+    const QString problem = valueProblemIn(database);
+    if (!problem.isEmpty() || storedVersion(database) < CURRENT_DB_VERSION)
+        return problem;
+    return StoredRowCheck::problemIn(database, m_rows);
+}
+
+QString StoredContentCheck::valueProblemIn(const QSqlDatabase& database) const
+{
     std::vector<Table> tables;
     QString error;
     if (!readTables(database, tables, error))
@@ -351,12 +362,7 @@ QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
                     .arg(last);
         }
     }
-    // Texts and pictures first: a value of megabytes is refused before any rule reads it. The rows
-    // of an older version are held to the rules once upgraded, as the start upgrades a file before
-    // it checks its rows.
-    if (storedVersion(database) < CURRENT_DB_VERSION)
-        return QString();
-    return StoredRowCheck::problemIn(database, m_rows);
+    return QString();
 }
 
 QStringList StoredContentCheck::unboundColumns(const QSqlDatabase& database)

@@ -34,6 +34,8 @@ public:
     }
 
     QString problemIn(const QSqlDatabase& database) const override;
+    // The texts and pictures alone, without the rows.
+    QString valueProblemIn(const QSqlDatabase& database) const;
 
     // The columns of the connection's tables that can hold text or bytes and have no bound in
     // the table of limits, as "table.column": a column added to the schema shows here until it

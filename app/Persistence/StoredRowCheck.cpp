@@ -233,12 +233,15 @@ Rule turnRule(const Table& table, const QString& column)
 }
 
 // An edge lies on one side of its board's outline, which has as many sides as control points,
-// and no other edge of the board lies on that side.
+// and no other edge of the board lies on that side. The points of every board are counted once
+// for the whole table: a count for each edge would allocate for each row, and the checks of a list
+// of backups, side by side, would wait on SQLite's allocator.
 Rule edgeSideRule()
 {
     const QString condition = QStringLiteral("edge.board_id IS NULL OR (typeof(edge_index) = 'integer' AND "
-                                             "edge_index >= 0 AND edge_index < (SELECT count(*) FROM control_point "
-                                             "WHERE control_point.board_id = edge.board_id))");
+                                             "edge_index >= 0 AND edge_index < ifnull((SELECT sides.count FROM "
+                                             "(SELECT board_id, count(*) AS count FROM control_point GROUP BY "
+                                             "board_id) AS sides WHERE sides.board_id = edge.board_id), 0))");
     return {{"edge", "edge_id", ""}, "edge_index", orUnwritten("edge_index", condition),
             StoredRowCheck::tr("the place of one of its board's sides")};
 }
@@ -534,22 +537,34 @@ QString tableProblem(const QSqlDatabase& database, const std::vector<const Rule*
                       StoredRowCheck::tr("%1, not %2").arg(shown(value.value(0)), rule.expected));
 }
 
-// Rows point at each other by id: a missing or shared one would join the wrong rows.
+// Rows point at each other by id: a missing or shared one would join the wrong rows. The smallest
+// such id is named, a missing one first. Shared ids are found by lookups on the id rather than by
+// grouping the table, which would allocate for every row.
 QString idProblem(const QSqlDatabase& database, const Table& table)
 {
-    QSqlQuery query(database);
     const QString id = quotedIdentifier(table.id);
-    const QString sql = QStringLiteral("SELECT %1, count(*) FROM %2 GROUP BY %1 HAVING %1 IS NULL OR count(*) > 1 "
-                                       "LIMIT 1")
-                            .arg(id, quotedIdentifier(table.name));
+    const QString name = quotedIdentifier(table.name);
+    QSqlQuery query(database);
+    const QString sql =
+        QStringLiteral("SELECT * FROM (SELECT NULL FROM %2 WHERE %1 IS NULL LIMIT 1) UNION ALL SELECT * FROM "
+                       "(SELECT row.%1 FROM %2 AS row WHERE EXISTS (SELECT 1 FROM %2 AS other WHERE other.%1 = row.%1 "
+                       "AND other.rowid <> row.rowid) ORDER BY row.%1 LIMIT 1) LIMIT 1")
+            .arg(id, name);
     if (!query.exec(sql))
         return StoredRowCheck::tr("table \"%1\" cannot be read: %2")
             .arg(QLatin1String(table.name), query.lastError().text());
     if (!query.next())
         return QString();
-    return rowMessage(table, query.value(0), table.id,
-                      query.value(0).isNull() ? StoredRowCheck::tr("no id")
-                                              : StoredRowCheck::tr("the id of %1 rows").arg(query.value(1).toInt()));
+    const QVariant found = query.value(0);
+    if (found.isNull())
+        return rowMessage(table, found, table.id, StoredRowCheck::tr("no id"));
+    QSqlQuery count(database);
+    count.prepare(QStringLiteral("SELECT count(*) FROM %2 WHERE %1 = ?").arg(id, name));
+    count.addBindValue(found);
+    if (!count.exec() || !count.next())
+        return StoredRowCheck::tr("table \"%1\" cannot be read: %2")
+            .arg(QLatin1String(table.name), count.lastError().text());
+    return rowMessage(table, found, table.id, StoredRowCheck::tr("the id of %1 rows").arg(count.value(0).toInt()));
 }
 
 

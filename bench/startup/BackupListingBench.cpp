@@ -1,17 +1,22 @@
 // The restore dialog's list and the start on a database of about 45 MB with fifteen backups of it:
 // the list as the restore dialog makes it (every backup checked as a restore checks it), with the
-// checks the start installs and with the schema check alone, and whole starts of the program (the
-// start-up harness: every stage up to the main window, then quit) on it.
+// checks the start installs, with them but the row check, and with the schema check alone; each
+// listed first (no backup judged before), again (every backup judged before and unchanged), and
+// one backup after another as a single check runs them. Then whole starts of the program (the
+// start-up harness: every stage up to the main window, then quit) on it, and the start's row check
+// of that database alone.
 //
 //     backuplisting_bench [BOARDS]     prints the figures; BOARDS (3200, about 45 MB) sets the database's size
 //
 // The checks a start installs are installed by installStartChecks, in one place, so that a check
 // added to the start is added here too.
 #include "BackupCheck.h"
+#include "BackupVerdicts.h"
 #include "CDatabaseBackuper.h"
 #include "CDatabaseServiceManager.h"
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Persistence/StoredContentCheck.h"
+#include "Persistence/StoredRowCheck.h"
 #include "PreparedDatabase.h"
 #include "SchemaCheck.h"
 #include "StoredBoardsDatabase.h"
@@ -28,6 +33,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
@@ -41,13 +47,44 @@ constexpr int kRuns = 3;
 
 QString share() { return QCoreApplication::applicationDirPath() + "/../share/plankvane"; }
 
-// As the start's database stage installs them.
-void installStartChecks(bool rowCheck)
+enum class Checks
+{
+    Start,         // what the start installs: the schema, the texts, the pictures and the rows
+    WithoutRows,   // the same but the row check
+    SchemaAlone,
+};
+
+// The start's content check without its rows.
+class TextsAndPictures : public IStoredContentCheck
+{
+public:
+    QString problemIn(const QSqlDatabase& database) const override { return m_check.valueProblemIn(database); }
+
+private:
+    StoredContentCheck m_check;
+};
+
+// As the start's database stage installs them (StartupStages::initDatabase); installing forgets
+// the verdicts of the backups listed before.
+void installStartChecks(Checks checks)
 {
     static const SchemaCheck schema = SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()));
     static const StoredContentCheck content;
+    static const TextsAndPictures withoutRows;
     SchemaCheck::install(&schema);
-    BackupCheck::setContentCheck(rowCheck ? &content : nullptr);
+    BackupCheck::setContentCheck(checks == Checks::Start ? &content
+                                     : checks == Checks::WithoutRows ? static_cast<const IStoredContentCheck*>(&withoutRows)
+                                                                     : nullptr);
+}
+
+const char* nameOf(Checks checks)
+{
+    switch (checks) {
+    case Checks::Start: return "the checks the start installs";
+    case Checks::WithoutRows: return "the same without the row check";
+    case Checks::SchemaAlone: return "the schema check alone";
+    }
+    return "";
 }
 
 // A preview as a board's, of noise so that it keeps its size in the file.
@@ -147,6 +184,52 @@ qint64 listOnce(const QString& database, const QString& backups, int& damaged)
     return elapsed;
 }
 
+// Every backup checked in turn by the one check, as a list did before it checked them side by side.
+qint64 checkOneByOne(const QString& backups)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QFileInfo& file : QDir(backups).entryInfoList(QDir::Files))
+        BackupCheck::problemOf(file.absoluteFilePath());
+    return timer.elapsed();
+}
+
+// Milliseconds of the row check the start runs on its database, on a connection of its own.
+qint64 startRowCheck(const QString& database)
+{
+    qint64 elapsed = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench_rows");
+        db.setDatabaseName(database);
+        db.open();
+        QElapsedTimer timer;
+        timer.start();
+        const QString problem = StoredRowCheck::problemIn(db);
+        elapsed = timer.elapsed();
+        if (!problem.isEmpty())
+            std::printf("  the database is refused: %s\n", qPrintable(problem.left(160)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("bench_rows");
+    return elapsed;
+}
+
+void listWith(Checks checks, const QString& database, const QString& backups)
+{
+    std::vector<qint64> first;
+    std::vector<qint64> again;
+    std::vector<qint64> oneByOne;
+    int damaged = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        installStartChecks(checks);
+        first.push_back(listOnce(database, backups, damaged));
+        again.push_back(listOnce(database, backups, damaged));
+        oneByOne.push_back(checkOneByOne(backups));
+    }
+    std::printf("%-36s %10lld %10lld %12lld   (%d of %d refused)\n", nameOf(checks), median(first), median(again),
+                median(oneByOne), damaged, kBackups);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,22 +260,22 @@ int main(int argc, char** argv)
         copy.open(QIODevice::ReadWrite);
         copy.setFileTime(first.addSecs(60 * i), QFileDevice::FileModificationTime);
     }
-    std::printf("database: %d boards, %.1f MB; %d backups of it\n\n", boards, QFile(database).size() / 1e6, kBackups);
+    std::printf("database: %d boards, %.1f MB; %d backups of it; %d threads\n\n", boards, QFile(database).size() / 1e6,
+                kBackups, QThread::idealThreadCount());
+    // Backups are made sessions before they are listed: their files have settled.
+    QThread::msleep(BackupVerdicts::kSettlingMs + 500);
 
-    std::printf("%-52s %8s\n", "", "median ms");
-    for (const bool rowCheck : {true, false}) {
-        installStartChecks(rowCheck);
-        std::vector<qint64> runs;
-        int damaged = 0;
-        for (int run = 0; run < kRuns; ++run)
-            runs.push_back(listOnce(database, backups, damaged));
-        std::printf("%-52s %8lld   (%d of %d refused)\n",
-                    rowCheck ? "restore list, the checks the start installs" : "restore list, the schema check alone",
-                    median(runs), damaged, kBackups);
-    }
+    std::printf("the restore list, median ms of %d\n", kRuns);
+    std::printf("%-36s %10s %10s %12s\n", "", "first", "again", "one by one");
+    for (const Checks checks : {Checks::Start, Checks::WithoutRows, Checks::SchemaAlone})
+        listWith(checks, database, backups);
     std::vector<qint64> starts;
-    for (int run = 0; run < kRuns; ++run)
+    std::vector<qint64> rowChecks;
+    for (int run = 0; run < kRuns; ++run) {
         starts.push_back(startOnce(home.path()));
-    std::printf("%-52s %8lld\n", "whole start on it, to the main window and quit", median(starts));
+        rowChecks.push_back(startRowCheck(database));
+    }
+    std::printf("\n%-52s %8lld\n", "whole start on it, to the main window and quit", median(starts));
+    std::printf("%-52s %8lld\n", "of which the start's row check of the database", median(rowChecks));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "ExchangeFixture.h"
 
 #include "BackupCheck.h"
+#include "BackupVerdicts.h"
 #include "CDatabaseBackuper.h"
 #include "OnDemandSchema.h"
 #include "Persistence/StoredContentCheck.h"
@@ -12,7 +13,11 @@
 #include "PreparedDatabase.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
 #include <QSqlDatabase>
 #include <QTextStream>
 #include <QFile>
@@ -143,6 +148,66 @@ TEST_P(SpoiledRowAtEveryDoor, ABackupIsListedDamagedAndItsRestoreRefused)
     EXPECT_TRUE(backuper.restoreFailure().contains(named)) << backuper.restoreFailure().toStdString();
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
     EXPECT_TRUE(live.readAll() == before) << "the live database changed";
+}
+
+// A list shown again takes what it said of a backup from memory only while the file is as it was
+// judged: spoiled through SQLite, or its bytes rewritten in place with its modification time set
+// back, a backup is judged again and listed damaged on its own row; an unchanged one stays
+// restorable.
+TEST_F(ExchangeTest, ABackupChangedSinceItWasListedIsJudgedAgain)
+{
+    const StoredContentCheck check;
+    BackupCheck::setContentCheck(&check);
+    ASSERT_TRUE(exportExchangeFile(ExchangeKind::Project, filePath("project.db3")));
+    const QString backups = filePath("DBBackups");
+    QDir().mkpath(backups);
+    const QStringList names = {"backup01.01.2027 10-00-00-0.woodworking.local.db3",
+                               "backup01.01.2027 11-00-00-0.woodworking.local.db3",
+                               "backup01.01.2027 12-00-00-0.woodworking.local.db3"};
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(m_applicationPath, backups + "/" + name));
+    // The bytes the in-place change writes: the same database with its first board spoiled.
+    const QString spoiled = filePath("spoiled.db3");
+    ASSERT_TRUE(QFile::copy(m_applicationPath, spoiled));
+    const QString board = valueIn(spoiled, "SELECT min(board_id) FROM board").toString();
+    const QString update = QString("UPDATE board SET board_width = 'nan' WHERE board_id = %1").arg(board);
+    ASSERT_TRUE(runIn(spoiled, update));
+    // Only files settled before their check are remembered.
+    QThread::msleep(BackupVerdicts::kSettlingMs + 200);
+
+    CDatabaseBackuper backuper(m_applicationPath, backups);
+    QStringList listed, texts, problems;
+    backuper.getBackups(listed, texts, problems);
+    ASSERT_EQ(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(names.begin(), names.end()));
+    ASSERT_EQ(problems, QStringList({"", "", ""}));
+
+    const QString inPlace = backups + "/" + names.at(0);
+    QFile source(spoiled);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    QFile target(inPlace);
+    ASSERT_EQ(bytes.size(), target.size()) << "the in-place change keeps the file's size";
+    const QDateTime modified = QFileInfo(inPlace).lastModified();
+    ASSERT_TRUE(target.open(QIODevice::ReadWrite));
+    ASSERT_EQ(target.write(bytes), bytes.size());
+    ASSERT_TRUE(target.setFileTime(modified, QFileDevice::FileModificationTime));
+    target.close();
+    ASSERT_EQ(QFileInfo(inPlace).lastModified(), modified);
+    ASSERT_TRUE(runIn(backups + "/" + names.at(2), update));
+
+    listed.clear();
+    texts.clear();
+    problems.clear();
+    backuper.getBackups(listed, texts, problems);
+    ASSERT_EQ(listed.size(), names.size());
+    const auto problemOf = [&](int backup) { return problems.at(listed.indexOf(names.at(backup))).toStdString(); };
+    const auto textOf = [&](int backup) { return texts.at(listed.indexOf(names.at(backup))).toStdString(); };
+    const std::string named = QString("table \"board\", row %1, column \"board_width\": 'nan'").arg(board).toStdString();
+    EXPECT_NE(problemOf(0).find(named), std::string::npos) << problemOf(0);
+    EXPECT_EQ(problemOf(1), "");
+    EXPECT_NE(problemOf(2).find(named), std::string::npos) << problemOf(2);
+    EXPECT_NE(textOf(2).find(" - damaged, cannot be restored: "), std::string::npos) << textOf(2);
+    BackupCheck::setContentCheck(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SpoiledRowAtEveryDoor, ::testing::ValuesIn(kSpoiledRows),

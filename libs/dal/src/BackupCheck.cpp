@@ -1,5 +1,6 @@
 #include "BackupCheck.h"
 
+#include "BackupVerdicts.h"
 #include "CDatabase.h"
 #include "DatabaseVersion.h"
 #include "IStoredContentCheck.h"
@@ -13,7 +14,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -22,6 +30,35 @@ constexpr int kHeaderSize = 100;
 const QByteArray kMagic("SQLite format 3\0", 16);
 
 const IStoredContentCheck* s_contentCheck = nullptr;
+
+BackupVerdicts& verdicts()
+{
+    static BackupVerdicts memory;
+    return memory;
+}
+
+// Calls work with every index below count on as many threads as the machine runs at once, this
+// one among them.
+template <class Work>
+void sideBySide(std::size_t count, Work work)
+{
+    std::atomic<std::size_t> next{0};
+    const auto take = [&] {
+        for (std::size_t index = next++; index < count; index = next++)
+            work(index);
+    };
+    const std::size_t helpers = count > 1 ? std::min<std::size_t>(count, std::max(1, QThread::idealThreadCount())) - 1 : 0;
+    std::vector<std::thread> threads;
+    // A thread the system cannot start leaves its share to the others.
+    try {
+        for (std::size_t i = 0; i < helpers; ++i)
+            threads.emplace_back(take);
+    } catch (const std::system_error&) {
+    }
+    take();
+    for (std::thread& thread : threads)
+        thread.join();
+}
 
 quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
 {
@@ -66,7 +103,36 @@ QString BackupCheck::versionProblem(int version)
     return QString();
 }
 
-void BackupCheck::setContentCheck(const IStoredContentCheck* check) { s_contentCheck = check; }
+void BackupCheck::setContentCheck(const IStoredContentCheck* check)
+{
+    s_contentCheck = check;
+    verdicts().forget();
+}
+
+QStringList BackupCheck::listedProblemsOf(const QStringList& paths)
+{
+    const void* schema = SchemaCheck::installed();
+    std::vector<BackupVerdicts::Identity> files;
+    std::vector<int> unjudged;
+    QStringList problems;
+    for (const QString& path : paths) {
+        files.push_back(BackupVerdicts::identityOf(path));
+        QString problem;
+        if (!verdicts().recall(files.back(), schema, problem))
+            unjudged.push_back(problems.size());
+        problems << problem;
+    }
+    std::vector<QString> judged(unjudged.size());
+    sideBySide(unjudged.size(), [&](std::size_t k) {
+        const int index = unjudged[k];
+        const QDateTime started = QDateTime::currentDateTime();
+        judged[k] = problemOf(paths.at(index));
+        verdicts().remember(files[index], BackupVerdicts::identityOf(paths.at(index)), started, schema, judged[k]);
+    });
+    for (std::size_t k = 0; k < unjudged.size(); ++k)
+        problems[unjudged[k]] = judged[k];
+    return problems;
+}
 
 QString BackupCheck::problemOf(const QString& path)
 {

@@ -19,10 +19,14 @@ class BackupCheck
 public:
     // Empty when the file is a whole database of this program; otherwise why it is not, for the user.
     static QString problemOf(const QString& path);
+    // problemOf of each file, in their order, for a list of backups: the files are checked side by
+    // side, and a file judged before and unchanged since is not checked again (BackupVerdicts).
+    static QStringList listedProblemsOf(const QStringList& paths);
     // Only whether it is a whole SQLite database, whatever its schema: for files whose rows are
     // read by code that checks the schema itself (exchange files).
     static QString damageOf(const QString& path);
-    // The check of texts and pictures that problemOf runs last (not owned; null for none).
+    // The check of texts and pictures that problemOf runs last (not owned; null for none). The
+    // verdicts of the files listed so far are forgotten.
     static void setContentCheck(const IStoredContentCheck* check);
 
 private:

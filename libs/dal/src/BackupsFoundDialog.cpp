@@ -121,9 +121,14 @@ void BackupsFoundDialog::collectOldBackups()
 // A candidate that is no whole database of this program says so in the list, with the reason.
 QStringList BackupsFoundDialog::listedTexts(const QStringList& names) const
 {
+    QStringList paths;
+    for (const QString& name : names)
+        paths << m_dataDirectory.filePath(name);
+    const QStringList problems = BackupCheck::listedProblemsOf(paths);
     QStringList texts;
-    for (const QString& name : names) {
-        const QString problem = BackupCheck::problemOf(m_dataDirectory.filePath(name));
+    for (int index = 0; index < names.size(); ++index) {
+        const QString& name = names.at(index);
+        const QString& problem = problems.at(index);
         texts << (problem.isEmpty() ? name : name + QStringLiteral(" - ") + tr("damaged, cannot be loaded: %1").arg(problem));
     }
     return texts;

@@ -190,7 +190,13 @@ void CDatabaseBackuper::getBackups(QStringList& fileNames, QStringList& displayT
 {
     if (!m_backupDirectory.exists())
         return;
-    for (const QFileInfo& file : listBackups()) {
+    const QFileInfoList files = listBackups();
+    QStringList paths;
+    for (const QFileInfo& file : files)
+        paths << file.absoluteFilePath();
+    const QStringList found = BackupCheck::listedProblemsOf(paths);
+    for (int index = 0; index < files.size(); ++index) {
+        const QFileInfo& file = files.at(index);
         BackupPreffix prefix = Regular;
         QDateTime created = QDateTime::fromString(file.fileName(), backupFileFormat(Regular));
         if (!created.isValid()) {
@@ -200,7 +206,7 @@ void CDatabaseBackuper::getBackups(QStringList& fileNames, QStringList& displayT
         QString text = backupNamePreffix(prefix) + " created on: " + QLocale().toString(created, QLocale::ShortFormat)
             + ", backup size: " + QString::number(file.size());
         text[0] = text.at(0).toUpper();
-        const QString problem = BackupCheck::problemOf(file.absoluteFilePath());
+        const QString& problem = found.at(index);
         if (!problem.isEmpty())
             text += QStringLiteral(" - ") + tr("damaged, cannot be restored: %1").arg(problem);
         fileNames.append(file.fileName());
