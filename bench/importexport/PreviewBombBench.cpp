@@ -7,6 +7,7 @@
 //
 //     importexport_previewbomb_bench          prints one line a door
 #include "BenchApplication.h"
+#include "InflatingPicture.h"
 
 #include "BackupCheck.h"
 #include "CDatabaseBackuper.h"
@@ -19,12 +20,10 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QSqlDatabase>
 
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,40 +37,10 @@ constexpr int kSide = 2048;
 constexpr long long kInflated = 2LL << 30;
 constexpr int kBoards = 20;
 
-QByteArray chunk(const char* type, const QByteArray& data)
-{
-    QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << quint32(data.size());
-    const QByteArray typed = QByteArray(type) + data;
-    QByteArray checksum;
-    QDataStream(&checksum, QIODevice::WriteOnly)
-        << quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size())));
-    return bytes + typed + checksum;
-}
-
-// The stored bytes of the bomb: the stream's marker, then a PNG of a 2048 x 2048 RGBA header and
-// one picture data chunk of zeros that inflates to kInflated bytes.
+// The stored bytes of the bomb: a 2048 x 2048 RGBA header over zeros that inflate to kInflated.
 QByteArray previewBomb()
 {
-    QByteArray header;
-    QDataStream(&header, QIODevice::WriteOnly) << quint32(kSide) << quint32(kSide) << quint8(8) << quint8(6)
-                                               << quint8(0) << quint8(0) << quint8(0);
-    const QByteArray zeros(1 << 24, '\0');
-    QByteArray data(int(kInflated / 800), '\0');
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    stream.next_out = reinterpret_cast<Bytef*>(data.data());
-    stream.avail_out = uInt(data.size());
-    for (long long left = kInflated; left > 0; left -= zeros.size()) {
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-        stream.avail_in = uInt(std::min<long long>(left, zeros.size()));
-        deflate(&stream, left <= zeros.size() ? Z_FINISH : Z_NO_FLUSH);
-    }
-    data.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    const QByteArray marker = persistence::encodeImage(QImage(1, 1, QImage::Format_RGB32)).left(4);
-    return marker + QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", data)
-        + chunk("IEND", QByteArray());
+    return inflating_picture::blobInflatingTo(kSide, kInflated);
 }
 
 bool putPreviews(const QString& path, const QByteArray& preview)

@@ -1,6 +1,7 @@
 // Stored pictures: their declared size, and the amount of data that size takes, are checked
 // before they are decoded.
 
+#include "InflatingPicture.h"
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Utils/EditLimits.h"
 
@@ -47,40 +48,7 @@ QByteArray blobDeclaring(int width, int height)
     return blob;
 }
 
-QByteArray chunk(const char* type, const QByteArray& data)
-{
-    QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << quint32(data.size());
-    const QByteArray typed = QByteArray(type) + data;
-    QByteArray crc;
-    QDataStream(&crc, QIODevice::WriteOnly) << crc32(typed);
-    return bytes + typed + crc;
-}
-
-// A stored blob whose header declares a side x side RGBA picture and whose picture data then
-// inflates to the given bytes: past what the header takes, a preview that swells when read.
-QByteArray blobInflatingTo(int side, long long inflated)
-{
-    QByteArray header;
-    QDataStream(&header, QIODevice::WriteOnly) << quint32(side) << quint32(side) << quint8(8) << quint8(6) << quint8(0)
-                                               << quint8(0) << quint8(0);
-    const QByteArray zeros(1 << 20, '\0');
-    QByteArray data(int(inflated / 500 + 1024), '\0');
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    stream.next_out = reinterpret_cast<Bytef*>(data.data());
-    stream.avail_out = uInt(data.size());
-    for (long long left = inflated; left > 0; left -= zeros.size()) {
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-        stream.avail_in = uInt(std::min<long long>(left, zeros.size()));
-        deflate(&stream, left <= zeros.size() ? Z_FINISH : Z_NO_FLUSH);
-    }
-    data.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    const QByteArray marker = persistence::encodeImage(QImage(1, 1, QImage::Format_RGB32)).left(4);
-    return marker + QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", data)
-        + chunk("IEND", QByteArray());
-}
+using inflating_picture::blobInflatingTo;
 
 QByteArray blobOf(int width, int height)
 {
