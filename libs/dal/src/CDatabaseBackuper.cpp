@@ -117,9 +117,12 @@ bool CDatabaseBackuper::backupKeepingAll(BackupPreffix prefix)
         return false;
     const QString newest = newestOwnBackup();
     const QString path = newBackupPath(prefix);
+    // Only a copy this call wrote is taken back: a name of the same millisecond is the newest
+    // backup itself, never to be removed.
+    const bool written = !QFileInfo::exists(path);
     if (!DatabaseSnapshot::writeSnapshot(m_databasePath, path))
         return false;
-    if (!newest.isEmpty() && sameBytes(newest, path))
+    if (written && !newest.isEmpty() && sameBytes(newest, path))
         QFile::remove(path);
     return true;
 }
