@@ -101,10 +101,14 @@ TEST(EngineStop, ProgressIsReportedDuringASolveAtMostEveryFiftyMilliseconds)
     QObject::connect(&engine, &IOptimizer::onProgress, [&] { reports.push_back(std::chrono::steady_clock::now()); });
     std::vector<int> values;
     QObject::connect(&engine, &IOptimizer::onProgress, [&] { values.push_back(engine.progress()); });
-    ReadBack::run(engine, fullSearch(60, 3));
-    ASSERT_GE(reports.size(), 1u) << "a full search of 60 boards takes longer than 50 ms";
-    for (std::size_t i = 1; i < reports.size(); ++i)
-        EXPECT_GE(reports[i] - reports[i - 1], std::chrono::milliseconds(49));
+    const auto started = std::chrono::steady_clock::now();
+    ReadBack::run(engine, fullSearch(300, 3));
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_GE(reports.size(), 1u) << "a full search of 300 boards takes longer than 50 ms";
+    // Counted over the whole run, not gap by gap: a receiver's own clock reads each report a
+    // little late, by however long the thread waited, which one gap cannot tell from the engine's.
+    EXPECT_LE(reports.size(), std::size_t(took / std::chrono::milliseconds(50)) + 1)
+        << "in " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
     EXPECT_GT(values.back(), 0);
     EXPECT_LE(values.back(), 1000);
